@@ -1,0 +1,24 @@
+#ifndef BRENQUIL_PLATFORM_P_H
+#define BRENQUIL_PLATFORM_P_H
+
+// The only place where the library talks to the operating system. Everything the
+// toolkit needs of the OS (sleeping, the caps-lock state, the pop-up menu shadow,
+// the library entry) goes through these functions.
+#include "brenquil_internal_p.h"
+
+namespace morvu {
+namespace platform {
+
+// Blocks the calling thread for ms milliseconds; no events are processed.
+// Negative values sleep for no time.
+BRENQUIL_AUTOTEST_EXPORT void sleepMs(int ms);
+
+// Runs once when the library is loaded, after the static initialisers. Windows
+// turns off per-thread attach notifications here; ELF loaders send none, so on
+// Linux there is nothing to do.
+void onLibraryLoad();
+
+} // namespace platform
+} // namespace morvu
+
+#endif // BRENQUIL_PLATFORM_P_H

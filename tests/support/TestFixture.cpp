@@ -1,0 +1,84 @@
+#include "TestFixture.h"
+
+#include "core/GuiTextCodec.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace BrenquilTest {
+
+namespace {
+QTemporaryDir* scratch()
+{
+    // Lives until exit; removed with its contents then.
+    static QTemporaryDir* dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/brenquil-test-XXXXXX"));
+    return dir;
+}
+} // namespace
+
+void prepareEnvironment()
+{
+    QTemporaryDir* dir = scratch();
+    const QByteArray root = dir->path().toLocal8Bit();
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+    QDir().mkpath(dir->path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(dir->path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void pinApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    morvu::InitGuiLocale(english);
+}
+
+QString scratchConfigDir()
+{
+    return scratch()->path() + QStringLiteral("/config");
+}
+
+ScopedTimeZone::ScopedTimeZone(const QByteArray& tz)
+    : m_previous(qgetenv("TZ")), m_hadPrevious(qEnvironmentVariableIsSet("TZ"))
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (m_hadPrevious)
+        qputenv("TZ", m_previous);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
+QString saveGrab(QWidget* widget, const QString& name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    widget->grab().save(file, "PNG");
+    return file;
+}
+
+} // namespace BrenquilTest

@@ -1,0 +1,56 @@
+#ifndef BRENQUIL_TEST_FIXTURE_H
+#define BRENQUIL_TEST_FIXTURE_H
+
+// Shared by every test: pins what a machine could otherwise change (style, font,
+// locale, time zone) and keeps settings in a scratch folder.
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <QtTest>
+
+namespace BrenquilTest {
+
+// Before the QApplication exists: scratch XDG folders and test-mode paths, so
+// no test can touch the real user's settings.
+void prepareEnvironment();
+
+// After the QApplication exists: Fusion style, DejaVu Sans 9 pt, en_US locale
+// (Sunday first) for Qt and for the toolkit.
+void pinApplication();
+
+// The scratch folder that holds the settings of this test run.
+QString scratchConfigDir();
+
+// Sets TZ for its lifetime ("UTC", "Europe/Berlin", "UTC+5" style names are
+// passed to the C library as they are).
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const QByteArray& tz);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// Saves a widget's rendering next to the test binary (in "screenshots/"), so a
+// person can look at it. Returns the file path.
+QString saveGrab(QWidget* widget, const QString& name);
+
+} // namespace BrenquilTest
+
+#define BRENQUIL_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        BrenquilTest::prepareEnvironment();                                                        \
+        QApplication app(argc, argv);                                                              \
+        BrenquilTest::pinApplication();                                                            \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+#endif // BRENQUIL_TEST_FIXTURE_H
