@@ -4,8 +4,8 @@
 
 namespace morvu {
 
-template class BRENQUIL_EXPORT UiSingleton<TemporaryDataManager>;
-template class BRENQUIL_EXPORT UiSingleton<WaitWatcher>;
+template class UiSingleton<TemporaryDataManager>;
+template class UiSingleton<WaitWatcher>;
 
 namespace {
 // One QSettings per call, so every change is written through when it ends.
@@ -14,6 +14,22 @@ class Store : public QSettings
 public:
     explicit Store(const QString& organization) : QSettings(organization, QString()) {}
 };
+
+// The singleton's holder is created before QSettings' own process-wide state,
+// so at exit it is destroyed after that state is gone and could not clear the
+// store any more. This object is created after the first QSettings call, so it
+// is destroyed before them and clears the store while QSettings still works.
+bool clearedAtUnload = false;
+
+struct UnloadClearer
+{
+    QString organization;
+    ~UnloadClearer()
+    {
+        Store(organization).clear();
+        clearedAtUnload = true;
+    }
+};
 } // namespace
 
 TemporaryDataManager::TemporaryDataManager() : m_ownsStore(true)
@@ -21,6 +37,7 @@ TemporaryDataManager::TemporaryDataManager() : m_ownsStore(true)
     SetOrganizationName(QStringLiteral("_Dravik_TemporaryData_"));
     // Values an earlier run of the host left behind are gone.
     Clear();
+    static UnloadClearer clearer{m_organizationName};
 }
 
 TemporaryDataManager::TemporaryDataManager(const TemporaryDataManager& other)
@@ -37,7 +54,7 @@ TemporaryDataManager& TemporaryDataManager::operator=(const TemporaryDataManager
 TemporaryDataManager::~TemporaryDataManager()
 {
     // A copy going out of scope must not wipe the store the singleton serves.
-    if (m_ownsStore)
+    if (m_ownsStore && !clearedAtUnload)
         Clear();
 }
 

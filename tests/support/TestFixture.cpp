@@ -28,6 +28,9 @@ void prepareEnvironment()
 {
     QTemporaryDir* dir = scratch();
     const QByteArray root = dir->path().toLocal8Bit();
+    // Test mode puts settings under $HOME/.qttest, so HOME moves too: tests that
+    // run in parallel never share a settings file.
+    qputenv("HOME", root);
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
@@ -53,7 +56,7 @@ void pinApplication()
 
 QString scratchConfigDir()
 {
-    return scratch()->path() + QStringLiteral("/config");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
 ScopedTimeZone::ScopedTimeZone(const QByteArray& tz)
