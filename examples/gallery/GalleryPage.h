@@ -7,22 +7,24 @@
 #include <functional>
 #include <vector>
 
-// Each page file registers itself; pages are shown in the order of their rank
-// (the toolkit's subsystem number).
-struct GalleryPage
+// Each page_*.cpp file registers one or more sections. Sections with the same
+// page title are shown together on one page, in the order of `order`; pages are
+// shown in the order of their rank (the toolkit's subsystem number).
+struct GallerySection
 {
     int rank;
-    QString title;
+    QString page;
+    int order;
     std::function<QWidget*()> create;
 };
 
-std::vector<GalleryPage>& galleryPages();
+std::vector<GallerySection>& gallerySections();
 
 struct GalleryPageRegistrar
 {
-    GalleryPageRegistrar(int rank, const QString& title, std::function<QWidget*()> create)
+    GalleryPageRegistrar(int rank, const QString& page, std::function<QWidget*()> create, int order = 0)
     {
-        galleryPages().push_back({rank, title, std::move(create)});
+        gallerySections().push_back({rank, page, order, std::move(create)});
     }
 };
 

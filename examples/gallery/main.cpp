@@ -7,16 +7,18 @@
 #include <QDir>
 #include <QFont>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
-std::vector<GalleryPage>& galleryPages()
+std::vector<GallerySection>& gallerySections()
 {
-    static std::vector<GalleryPage> pages;
-    return pages;
+    static std::vector<GallerySection> sections;
+    return sections;
 }
 
 static QString fileNameFor(int index, const QString& title)
@@ -44,15 +46,29 @@ int main(int argc, char** argv)
     parser.addOption(shots);
     parser.process(app);
 
-    auto& pages = galleryPages();
-    std::stable_sort(pages.begin(), pages.end(),
-                     [](const GalleryPage& a, const GalleryPage& b) { return a.rank < b.rank; });
+    auto sections = gallerySections();
+    std::stable_sort(sections.begin(), sections.end(), [](const GallerySection& a, const GallerySection& b) {
+        return a.rank != b.rank ? a.rank < b.rank : (a.page != b.page ? a.page < b.page : a.order < b.order);
+    });
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Brenquil gallery"));
     auto* tabs = new QTabWidget(&window);
-    for (const GalleryPage& page : pages)
-        tabs->addTab(page.create(), page.title);
+    QList<QWidget*> contents;
+    for (size_t i = 0; i < sections.size();) {
+        const QString title = sections[i].page;
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("galleryContent"));
+        auto* column = new QVBoxLayout(content);
+        for (; i < sections.size() && sections[i].page == title; ++i)
+            column->addWidget(sections[i].create());
+        column->addStretch(1);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(content);
+        tabs->addTab(scroll, title);
+        contents << content;
+    }
     window.setCentralWidget(tabs);
     window.resize(960, 640);
 
@@ -65,8 +81,12 @@ int main(int argc, char** argv)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            // Render the whole page, also what the scroll area would hide.
+            QWidget* content = contents[i];
+            content->resize(content->width(), std::max(content->height(), content->sizeHint().height()));
+            QApplication::processEvents();
             const QString file = dir.absoluteFilePath(fileNameFor(i, tabs->tabText(i)));
-            if (!window.grab().save(file, "PNG"))
+            if (!content->grab().save(file, "PNG"))
                 return 1;
             out << file << '\n';
         }

@@ -1,4 +1,4 @@
-// Core: panels on Widget and Frame under a style sheet.
+// Core page: panels on Widget and Frame under a style sheet.
 #include "GalleryPage.h"
 
 #include <Brenquil/Brenquil.h>
@@ -66,4 +66,4 @@ static QWidget* createCorePage()
     return page;
 }
 
-static GalleryPageRegistrar registrar(1, QStringLiteral("Core"), createCorePage);
+static GalleryPageRegistrar registrar(1, QStringLiteral("Core"), createCorePage, 0);
