@@ -18,6 +18,22 @@ BRENQUIL_AUTOTEST_EXPORT void sleepMs(int ms);
 // Linux there is nothing to do.
 void onLibraryLoad();
 
+// The Caps Lock key: whether Caps Lock is on, and whether the key is down now.
+struct CapsLockState
+{
+    bool toggled = false;
+    bool held = false;
+};
+
+// Asks the keyboard. On X11 (the "xcb" platform with a display) from Xkb's lock
+// state and the key map; anywhere else Caps Lock counts as off and not held.
+BRENQUIL_AUTOTEST_EXPORT CapsLockState capsLockState();
+
+// For tests: capsLockState() answers state instead of asking the keyboard, until
+// the override is cleared.
+BRENQUIL_AUTOTEST_EXPORT void setCapsLockStateOverride(const CapsLockState& state);
+BRENQUIL_AUTOTEST_EXPORT void clearCapsLockStateOverride();
+
 } // namespace platform
 } // namespace morvu
 
