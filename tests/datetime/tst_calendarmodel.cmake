@@ -1,0 +1,2 @@
+# A new calendar opens on today's date, so the day must not depend on the machine's zone.
+set_tests_properties(datetime/${TEST_TARGET} PROPERTIES ENVIRONMENT "${BRENQUIL_TEST_ENV};TZ=Europe/Berlin")
