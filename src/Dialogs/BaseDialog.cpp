@@ -226,6 +226,8 @@ void BaseDialog::setDefaultText(const QString& text, int fontSize, bool blod)
 {
     if (!ui->m_labelNULL)
         return;
+    // The plain form may have switched the label to plain text.
+    ui->m_labelNULL->setTextFormat(Qt::AutoText);
     const QString tmpl = blod
         ? QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt; font-weight:600;\">%1</span></p></body></html>")
         : QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt;\">%1</span></p></body></html>");

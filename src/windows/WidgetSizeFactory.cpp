@@ -15,7 +15,7 @@ namespace {
 const char stateProperty[] = "_velk_WidgetSizeFactory_";
 const char geometryProperty[] = "_velk_WidgetGeometry_";
 
-enum State : uint { Normal = 0, Maximized = 1, FullScreen = 2 };
+enum State : int { Normal = 0, Maximized = 1, FullScreen = 2 };
 
 uint stateOf(const QWidget* w)
 {
@@ -99,7 +99,7 @@ void WidgetSizeFactory::ShowMaximized(QWidget* w)
         return;
     saveGeometry(w);
     SetWidgetGeometry(w, available, true);
-    w->setProperty(stateProperty, uint(Maximized));
+    w->setProperty(stateProperty, int(Maximized));
     w->show();
 }
 
@@ -115,10 +115,10 @@ void WidgetSizeFactory::ShowFullScreen(QWidget* w, bool fixed)
     if (fixed) {
         saveGeometry(w);
         SetWidgetGeometry(w, screenRectOf(w), true);
-        w->setProperty(stateProperty, uint(FullScreen));
+        w->setProperty(stateProperty, int(FullScreen));
     } else if (QWidget* parent = w->parentWidget()) {
         SetWidgetGeometry(w, screenRectOf(parent), false);
-        w->setProperty(stateProperty, uint(FullScreen));
+        w->setProperty(stateProperty, int(FullScreen));
     }
     w->show();
 }
@@ -134,7 +134,7 @@ void WidgetSizeFactory::ShowNormal(QWidget* w, const QSize& size, bool fixed)
         return;
     const QVariant saved = w->property(geometryProperty);
     QRect g = saved.isValid() ? saved.toRect() : QRect();
-    w->setProperty(stateProperty, uint(Normal));
+    w->setProperty(stateProperty, int(Normal));
     const bool sizeGiven = size.width() >= 0 && size.height() >= 0;
     if (g.isValid()) {
         // A rectangle left on a screen that has gone is brought back onto one.
@@ -165,12 +165,12 @@ bool WidgetSizeFactory::IsMinimized(QWidget* w) const
 
 bool WidgetSizeFactory::IsMaximized(QWidget* w) const
 {
-    return w && w->property(stateProperty).isValid() && stateOf(w) == Maximized;
+    return w && w->property(stateProperty).isValid() && stateOf(w) == uint(Maximized);
 }
 
 bool WidgetSizeFactory::IsFullScreen(QWidget* w) const
 {
-    return w && stateOf(w) == FullScreen;
+    return w && stateOf(w) == uint(FullScreen);
 }
 
 WidgetMaximizeManager::WidgetMaximizeManager() : m_maximizeMode(MaximizeToAvailableGeometry) {}

@@ -6,6 +6,7 @@
 #include "windows/FramelessResizer_p.h"
 
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
@@ -81,6 +82,57 @@ private Q_SLOTS:
         QVERIFY(!d.getConfirmButtom()->isVisible());
         QVERIFY(!d.baseTitle()->optionButtonShow());
         QVERIFY(d.getCancelButtom()->isVisible());
+    }
+
+    void interfaceOrder()
+    {
+        // Dialogs built on this frame address its methods by index.
+        const QMetaObject* mo = &BaseDialog::staticMetaObject;
+        const QStringList expected{
+            QStringLiteral("signalAppButtonClicked()"), QStringLiteral("signalOptionButtonClicked()"),
+            QStringLiteral("signalMinButtonClicked()"), QStringLiteral("signalMaxButtonClicked()"),
+            QStringLiteral("signalCloseButtonClicked()"), QStringLiteral("signalConfirmButtonClicked()"),
+            QStringLiteral("signalCancelButtonClicked()"),
+            QStringLiteral("setEnableDefaultConnections(bool,bool,bool,bool,bool)"),
+            QStringLiteral("setTitle(QString)"), QStringLiteral("setDefaultText(QString,int,bool)"),
+            QStringLiteral("setDefaultText(QString,int)"), QStringLiteral("setDefaultText(QString)"),
+            QStringLiteral("setConfirmButtonText(QString)"), QStringLiteral("setCancelButtonText(QString)"),
+            QStringLiteral("setBottomBarHeight(int)"), QStringLiteral("setBottomVisible(bool)"),
+            QStringLiteral("setTitleVisible(bool)"), QStringLiteral("onConfirmButtonClicked()"),
+            QStringLiteral("onCancelButtonClicked()"), QStringLiteral("setCenterMargin(int)"),
+            QStringLiteral("setCenterMargins(int,int,int,int)"), QStringLiteral("setWindowAtrrib(bool,bool)"),
+            QStringLiteral("setResizeAtrrib(bool)"), QStringLiteral("restoreWindow()")};
+        QStringList got;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            got << QString::fromLatin1(mo->method(i).methodSignature());
+        QCOMPARE(got, expected);
+        QCOMPARE(mo->method(mo->methodCount() - 1).access(), QMetaMethod::Private);
+        QCOMPARE(mo->method(mo->methodCount() - 2).access(), QMetaMethod::Public);
+    }
+
+    void relayedSignalsComeBeforeReactions()
+    {
+        BaseDialog d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        bool visibleAtClose = false;
+        bool normalAtMin = false;
+        bool normalAtMax = false;
+        connect(&d, &BaseDialog::signalCloseButtonClicked, this, [&] { visibleAtClose = d.isVisible(); });
+        connect(&d, &BaseDialog::signalMinButtonClicked, this, [&] { normalAtMin = !d.isMinimized(); });
+        connect(&d, &BaseDialog::signalMaxButtonClicked, this, [&] { normalAtMax = !d.isMaximized(); });
+        QTest::mouseClick(titleButton(&d, "btnMax"), Qt::LeftButton);
+        QTRY_VERIFY(d.isMaximized());
+        d.showNormal();
+        QTRY_VERIFY(!d.isMaximized());
+        QTest::mouseClick(titleButton(&d, "btnMin"), Qt::LeftButton);
+        QTRY_VERIFY(d.isMinimized());
+        d.showNormal();
+        QTest::mouseClick(titleButton(&d, "btnClose"), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QVERIFY(normalAtMax);
+        QVERIFY(normalAtMin);
+        QVERIFY(visibleAtClose);
     }
 
     void form()
@@ -235,6 +287,10 @@ private Q_SLOTS:
         d.setDefaultText(QStringLiteral("<b>typed</b>"));
         QCOMPARE(placeholder(&d)->text(), QStringLiteral("<b>typed</b>"));
         QCOMPARE(placeholder(&d)->textFormat(), Qt::PlainText);
+        // After the plain form the template renders as rich text again.
+        d.setDefaultText(text, size, bold);
+        QCOMPARE(placeholder(&d)->text(), expected);
+        QVERIFY(placeholder(&d)->textFormat() != Qt::PlainText);
     }
 
     void centreWidget()
@@ -422,6 +478,20 @@ private Q_SLOTS:
         const QPoint fixedEdge = d.mapToGlobal(QPoint(d.width() - 1, d.height() - 1));
         drag(&d, fixedEdge, fixedEdge + QPoint(50, 50));
         QCOMPARE(d.size(), QSize(300, 300));
+    }
+
+    void noResizingWhileMaximised()
+    {
+        BaseDialog d;
+        d.setGeometry(100, 100, 400, 475);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.showMaximized();
+        QTRY_VERIFY(d.isMaximized());
+        const QRect maximised = d.geometry();
+        const QPoint edge = d.mapToGlobal(QPoint(d.width() - 1, d.height() / 2));
+        drag(&d, edge, edge - QPoint(80, 0));
+        QCOMPARE(d.geometry(), maximised);
     }
 
     void titlePressesStayDrags()

@@ -131,6 +131,9 @@ private Q_SLOTS:
     void form()
     {
         QFETCH(bool, bottom);
+        // No signals, slots or properties of its own.
+        QCOMPARE(WarningDlg::staticMetaObject.methodCount(), morvu::BaseDialog::staticMetaObject.methodCount());
+        QCOMPARE(WarningDlg::staticMetaObject.propertyCount(), morvu::BaseDialog::staticMetaObject.propertyCount());
         WarningDlg d(nullptr, bottom);
         QWidget* centre = d.getSetupUiWidget();
         QCOMPARE(centre->objectName(), QStringLiteral("WarnDlgClass"));

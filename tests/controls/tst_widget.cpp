@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QVBoxLayout>
 
 namespace {
@@ -184,6 +185,18 @@ private Q_SLOTS:
         QCOMPARE(pixel(panel, 50, 50), QColor(10, 200, 30));
         QCOMPARE(pixel(panel, 1, 50), QColor(200, 0, 0));
         QCOMPARE(pixel(frame, 50, 50), QColor(0, 0, 220));
+    }
+
+    void signalOrder()
+    {
+        const QMetaObject* mo = &morvu::Widget::staticMetaObject;
+        QStringList got;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            got << QString::fromLatin1(mo->method(i).methodSignature());
+        QCOMPARE(got, (QStringList{QStringLiteral("signalDoubleClicked()"), QStringLiteral("signalMouseClicked()"),
+                                   QStringLiteral("signalMouseEnter()"), QStringLiteral("signalMouseLeave()"),
+                                   QStringLiteral("signalHeightIsZero()"), QStringLiteral("signalWidthIsZero()")}));
+        QCOMPARE(morvu::Frame::staticMetaObject.methodCount(), QFrame::staticMetaObject.methodCount());
     }
 
     void plainWidgetDefaults()

@@ -68,6 +68,12 @@ class TestWindowState : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Before anything set it (cleanup() below does after every test).
+        QCOMPARE(int(morvu::UiSingleton<morvu::WidgetMaximizeManager>::Instance().GetWidgetMaximizeMode()), 0);
+    }
+
     void cleanup()
     {
         morvu::WidgetMaximizeManager::Instance().SetWidgetMaximizeMode(morvu::MaximizeToAvailableGeometry);
@@ -96,6 +102,9 @@ private Q_SLOTS:
         factory.ShowMaximized(&w);
         QVERIFY(factory.IsMaximized(&w));
         QVERIFY(!w.isMaximized());
+        // The state is an int property; style sheets and other factories read it.
+        QCOMPARE(w.property(stateProperty).userType(), int(QMetaType::Int));
+        QCOMPARE(w.property(stateProperty).toInt(), 1);
         QTRY_COMPARE(w.geometry(), available());
         QCOMPARE(w.minimumSize(), available().size());
         QCOMPARE(w.property(geometryProperty).toRect(), QRect(60, 50, 320, 240));
@@ -343,7 +352,10 @@ private Q_SLOTS:
 
         QTest::mouseDClick(tw.title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         QVERIFY(!tw.title->IsMaximized(&tw.window) && !tw.title->IsFullScreen(&tw.window));
-        changed.clear();
+        QCOMPARE(changed.count(), 0); // double clicks off: no report either
+        tw.title->OnImitateDoubleClick();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(tw.window.geometry(), normal);
 
         tw.title->SetOpenDoubleClickEnable(true);
         QTest::mouseDClick(tw.title, Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
