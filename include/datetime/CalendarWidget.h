@@ -104,7 +104,8 @@ public:
     void ClearAllDayMark();
 
     SelectionMode GetSelectionMode() const;
-    // Values other than the three modes are ignored.
+    // Handed to the page's view unchanged. Other view modes (extended,
+    // contiguous) leave the selection as it is on every update.
     void SetSelectionMode(SelectionMode mode);
 
     Qt::DayOfWeek GetFirstDayOfWeek() const;

@@ -325,8 +325,6 @@ CalendarWidget::SelectionMode CalendarWidget::GetSelectionMode() const
 
 void CalendarWidget::SetSelectionMode(SelectionMode mode)
 {
-    if (mode != NoSelection && mode != SingleSelection && mode != MultiSelection)
-        return;
     m_pUi->m_pView->setSelectionMode(QAbstractItemView::SelectionMode(mode));
     Update();
 }

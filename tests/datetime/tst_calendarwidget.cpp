@@ -172,6 +172,7 @@ private Q_SLOTS:
     void doubleClick();
     void wheelChangesMonth_data();
     void wheelChangesMonth();
+    void blankCurrentCell();
     void keys_data();
     void keys();
     void enterSignal();
@@ -890,11 +891,40 @@ void TestCalendarWidget::wheelChangesMonth()
     w->SetSelectionMode(mode);
     QSignalSpy page(w.get(), &CalendarWidget::SignalYearMonthChanged);
     wheel(w.get(), delta);
+    // Small turns are not saved up.
+    if (qAbs(delta) < 120)
+        wheel(w.get(), delta);
     QCOMPARE(w->GetMonthShown(), current.month());
     QCOMPARE(w->GetYearShown(), current.year());
     QCOMPARE(page.count(), current.month() == 3 ? 0 : 1);
     QCOMPARE(currentCellDate(w.get()), current);
     QCOMPARE(w->GetSelectedDate(), QDate(2024, 3, 15));
+}
+
+// In MultiSelection the current cell ends on the last day of the range, which
+// may be a blank cell of the next month. The wheel and the buttons then start
+// from the current date rather than from no date at all (the minimum's page).
+void TestCalendarWidget::blankCurrentCell()
+{
+    auto w = makeCalendar(QDate(2024, 2, 10));
+    w->SetOtherDayShown(false);
+    w->SetSelectionMode(CalendarWidget::MultiSelection);
+    w->SetSelectedDate(QDate(2024, 2, 26), QDate(2024, 3, 2));
+    QCOMPARE(w->GetMonthShown(), 2);
+    QCOMPARE(viewOf(w.get())->currentIndex(), indexOf(w.get(), QDate(2024, 3, 2)));
+    QVERIFY(!currentCellDate(w.get()).isValid());
+
+    wheel(w.get(), -120);
+    QCOMPARE(w->GetYearShown(), 2024);
+    QCOMPARE(w->GetMonthShown(), 3);
+
+    w->SetSelectedDate(QDate(2024, 2, 27), QDate(2024, 3, 2));
+    QCOMPARE(w->GetMonthShown(), 2);
+    QVERIFY(!currentCellDate(w.get()).isValid());
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    QCOMPARE(w->GetYearShown(), 2024);
+    QCOMPARE(w->GetMonthShown(), 3);
+    QCOMPARE(currentCellDate(w.get()), QDate(2024, 3, 27));
 }
 
 void TestCalendarWidget::keys_data()
@@ -991,8 +1021,14 @@ void TestCalendarWidget::inputGuards()
     QCOMPARE(modelOf(w.get())->DateForCell(1, 0), QDate(2024, 2, 23));
     QCOMPARE(selectedDates(w.get()), QList<QDate>{QDate(2024, 3, 15)});
 
-    w->SetSelectionMode(CalendarWidget::SelectionMode(4));
-    QCOMPARE(w->GetSelectionMode(), CalendarWidget::SingleSelection);
+    // Other view modes reach the view unchanged; updates then leave the
+    // selection as it is.
+    w->SetSelectionMode(CalendarWidget::SelectionMode(QAbstractItemView::ContiguousSelection));
+    QCOMPARE(viewOf(w.get())->selectionMode(), QAbstractItemView::ContiguousSelection);
+    QCOMPARE(int(w->GetSelectionMode()), int(QAbstractItemView::ContiguousSelection));
+    w->SetSelectedDate(QDate(2024, 3, 20));
+    QCOMPARE(w->GetSelectedDate(), QDate(2024, 3, 20));
+    QCOMPARE(selectedDates(w.get()), QList<QDate>{QDate(2024, 3, 15)});
 }
 
 void TestCalendarWidget::textFormats()
