@@ -40,6 +40,31 @@ int fixedWidth(SelfDrawnButton& b)
     return b.minimumWidth() == b.maximumWidth() ? b.maximumWidth() : -1;
 }
 
+// Collects Qt's warnings while it lives: a negative fixed width is only
+// warned about and clamped by Qt, so the width alone would not show it.
+class WarningCatcher
+{
+public:
+    WarningCatcher() { s_previous = qInstallMessageHandler(collect); s_messages.clear(); }
+    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+    WarningCatcher(const WarningCatcher&) = delete;
+    WarningCatcher& operator=(const WarningCatcher&) = delete;
+    QString messages() const { return s_messages.join(QLatin1Char('\n')); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            s_messages << message;
+        s_previous(type, context, message);
+    }
+    static QtMessageHandler s_previous;
+    static QStringList s_messages;
+};
+
+QtMessageHandler WarningCatcher::s_previous = nullptr;
+QStringList WarningCatcher::s_messages;
+
 const QColor kMarked(220, 30, 30);
 
 const char* kStyle = "morvu--SelfDrawnButton { background: rgb(255, 255, 255); border: none; color: black; }"
@@ -88,7 +113,11 @@ private Q_SLOTS:
         host.setStyleSheet(QString::fromLatin1(kStyle));
         auto* b = new SelfDrawnButton(count, &host, SelfDrawnButton::CurrentOnly);
         b->setFixedHeight(28);
-        b->SetTextList(texts);
+        {
+            const WarningCatcher catcher;
+            b->SetTextList(texts);
+            QVERIFY2(catcher.messages().isEmpty(), qPrintable(catcher.messages()));
+        }
 
         const QList<int> widths = widthsOf(texts, count);
         QCOMPARE(widths.size(), laidOut);
@@ -194,11 +223,15 @@ private Q_SLOTS:
         QCOMPARE(fixedWidth(b), 12 + twelve.at(0) + twelve.at(1));
 
         b.SetCurIndex(1);
-        b.SetCurShowCount(0);
-        QCOMPARE(fixedWidth(b), 0);
-        QCOMPARE(b.GetCurIndex(), 0);
-        b.SetCurShowCount(-3);
-        QCOMPARE(fixedWidth(b), 0);
+        {
+            const WarningCatcher catcher;
+            b.SetCurShowCount(0);
+            QCOMPARE(fixedWidth(b), 0);
+            QCOMPARE(b.GetCurIndex(), 0);
+            b.SetCurShowCount(-3);
+            QCOMPARE(fixedWidth(b), 0);
+            QVERIFY2(catcher.messages().isEmpty(), qPrintable(catcher.messages()));
+        }
         QCOMPARE(changed.count(), 2); // only the two SetCurIndex calls
 
         // SetButtonCount stores the count and nothing else.
