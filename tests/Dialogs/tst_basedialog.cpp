@@ -16,6 +16,9 @@
 
 using morvu::BaseDialog;
 
+using BrenquilTest::drag;
+using BrenquilTest::sendMouse;
+
 namespace {
 QToolButton* titleButton(BaseDialog* d, const char* name)
 {
@@ -25,21 +28,6 @@ QToolButton* titleButton(BaseDialog* d, const char* name)
 QLabel* placeholder(BaseDialog* d)
 {
     return d->findChild<QLabel*>(QStringLiteral("m_labelNULL"));
-}
-
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    const QPointF local = target->mapFromGlobal(global);
-    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void drag(QWidget* target, const QPoint& from, const QPoint& to)
-{
-    sendMouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(target, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    sendMouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 // Runs exec and clicks the named button once the dialog is up.

@@ -36,6 +36,13 @@ private:
     bool m_hadPrevious;
 };
 
+// Sends a mouse event at a global position to target, as the window system
+// would deliver it (QTest::mouseMove only warps the cursor in Qt 5).
+void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+               Qt::MouseButtons buttons);
+// Left-button press at from, one move to to, release there.
+void drag(QWidget* target, const QPoint& from, const QPoint& to);
+
 // Saves a widget's rendering next to the test binary (in "screenshots/"), so a
 // person can look at it. Returns the file path.
 QString saveGrab(QWidget* widget, const QString& name);

@@ -9,6 +9,8 @@
 using morvu::FancyTitle;
 using morvu::WidgetSizeFactory;
 
+using BrenquilTest::sendMouse;
+
 namespace {
 const char stateProperty[] = "_velk_WidgetSizeFactory_";
 const char geometryProperty[] = "_velk_WidgetGeometry_";
@@ -24,14 +26,6 @@ public:
 QRect available()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    const QPointF local = target->mapFromGlobal(global);
-    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 // A frameless window with a title bar nested at an offset inside it.

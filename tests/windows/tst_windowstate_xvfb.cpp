@@ -12,15 +12,9 @@
 
 using morvu::FancyTitle;
 
-namespace {
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    const QPointF local = target->mapFromGlobal(global);
-    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
+using BrenquilTest::sendMouse;
 
+namespace {
 // A frameless window with a title bar nested at an offset inside it.
 struct TitledWindow
 {
