@@ -15,13 +15,6 @@
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QStringLiteral("caption"));
-    return label;
-}
-
 QPixmap swatch(const QColor& color)
 {
     QPixmap pixmap(16, 16);
@@ -93,7 +86,7 @@ static QWidget* createPushButtonsSection()
     }
     pushRow->addWidget(events);
     pushRow->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("PushButton")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("PushButton")), row, 0);
     grid->addLayout(pushRow, row++, 1, 1, 2);
 
     // DelayButton: reports 2 s after the last release.
@@ -108,7 +101,7 @@ static QWidget* createPushButtonsSection()
     delayRow->addWidget(delay);
     delayRow->addWidget(delayState);
     delayRow->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("DelayButton")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("DelayButton")), row, 0);
     grid->addLayout(delayRow, row++, 1, 1, 2);
 
     // RankButton: default texts at rank 2, and five ranks with three texts.
@@ -127,7 +120,7 @@ static QWidget* createPushButtonsSection()
     rankRow->addWidget(five);
     rankRow->addWidget(rankValue);
     rankRow->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("RankButton")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("RankButton")), row, 0);
     grid->addLayout(rankRow, row++, 1, 1, 2);
 
     // CommandButton and IconButton with its fade.
@@ -161,7 +154,7 @@ static QWidget* createPushButtonsSection()
     iconRow->addWidget(fadeToggle);
     iconRow->addWidget(fading);
     iconRow->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("CommandButton, IconButton")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("CommandButton, IconButton")), row, 0);
     grid->addLayout(iconRow, row++, 1, 1, 2);
 
     // SelfDrawnButton: a pager strip, both ways of marking.
@@ -179,7 +172,7 @@ static QWidget* createPushButtonsSection()
     strip->addWidget(current);
     strip->addWidget(currentText);
     strip->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("SelfDrawnButton (CurrentOnly)")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("SelfDrawnButton (CurrentOnly)")), row, 0);
     grid->addLayout(strip, row++, 1, 1, 2);
 
     auto* upTo = new morvu::SelfDrawnButton(5, nullptr, morvu::SelfDrawnButton::UpToCurrent);
@@ -190,7 +183,7 @@ static QWidget* createPushButtonsSection()
     auto* upToRow = new QHBoxLayout;
     upToRow->addWidget(upTo);
     upToRow->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("SelfDrawnButton (UpToCurrent)")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("SelfDrawnButton (UpToCurrent)")), row, 0);
     grid->addLayout(upToRow, row++, 1, 1, 2);
     return box;
 }
@@ -227,7 +220,7 @@ static QWidget* createCheckBoxesSection()
     middle->setChecked(true);
     checkRow->addWidget(middle);
     checkRow->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("CheckBox, CMiddleSwitchBox")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("CheckBox, CMiddleSwitchBox")), row, 0);
     grid->addLayout(checkRow, row++, 1, 1, 2);
 
     auto* pictures = new QHBoxLayout;
@@ -247,7 +240,7 @@ static QWidget* createCheckBoxesSection()
     choice->setText(QStringLiteral("Camera 1 picked"));
     pictures->addWidget(choice);
     pictures->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("CheckWidget")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("CheckWidget")), row, 0);
     grid->addLayout(pictures, row++, 1, 1, 2);
 
     auto* switches = new QHBoxLayout;
@@ -262,7 +255,7 @@ static QWidget* createCheckBoxesSection()
     switches->addWidget(off);
     switches->addWidget(switchState);
     switches->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("Switch")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("Switch")), row, 0);
     grid->addLayout(switches, row++, 1, 1, 2);
     return box;
 }

@@ -15,27 +15,9 @@
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QStringLiteral("caption"));
-    return label;
-}
-
-// The tip windows are separate top-level windows that a page grab cannot see,
-// so the gallery shows a picture of the live window next to the edit.
-QLabel* pictureOf(QWidget* window)
-{
-    auto* picture = new QLabel;
-    if (window)
-        picture->setPixmap(window->grab());
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return picture;
-}
-
 QLabel* capturedToolTip()
 {
-    QLabel* picture = pictureOf(morvu::ToolLabel::instance);
+    QLabel* picture = galleryPicture(morvu::ToolLabel::instance);
     delete morvu::ToolLabel::instance;
     return picture;
 }
@@ -77,7 +59,7 @@ QWidget* createLineEditsSection()
     states->addWidget(disabled);
     states->addWidget(readOnly);
     states->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("LineEdit (normal, disabled, read-only)")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("LineEdit (normal, disabled, read-only)")), row, 0);
     grid->addLayout(states, row++, 1, 1, 2);
     grid->addWidget(report, row++, 1, 1, 2);
 
@@ -94,7 +76,7 @@ QWidget* createLineEditsSection()
     validated->addWidget(channel);
     validated->addWidget(shortName);
     validated->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("With IntValidator, RegExpValidator")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("With IntValidator, RegExpValidator")), row, 0);
     grid->addLayout(validated, row++, 1, 1, 2);
 
     // Password edits: no clipboard path reaches them.
@@ -108,7 +90,7 @@ QWidget* createLineEditsSection()
     passwords->addWidget(passwordMode);
     passwords->addWidget(new QLabel(QStringLiteral("No clipboard path gets in")));
     passwords->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("PasswordLineEdit, LineEdit in password mode")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("PasswordLineEdit, LineEdit in password mode")), row, 0);
     grid->addLayout(passwords, row++, 1, 1, 2);
 
     // The validating edit refuses "/" and warns through the tool tip.
@@ -125,7 +107,7 @@ QWidget* createLineEditsSection()
     validating->addLayout(refusal);
     validating->addWidget(nameEx, 0, Qt::AlignTop);
     validating->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("ValidateLineEdit, ValidateLineEditEx")), row, 0,
+    grid->addWidget(galleryCaption(QStringLiteral("ValidateLineEdit, ValidateLineEditEx")), row, 0,
                     Qt::AlignTop);
     grid->addLayout(validating, row++, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Type / (or ' in the second) to see the warning")), row++, 1, 1, 2);
@@ -140,7 +122,7 @@ QWidget* createLineEditsSection()
     others->addWidget(placehold);
     others->addWidget(integer);
     others->addStretch(1);
-    grid->addWidget(caption(QStringLiteral("PlaceholdLineEdit, LineEditInterger")), row, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("PlaceholdLineEdit, LineEditInterger")), row, 0);
     grid->addLayout(others, row++, 1, 1, 2);
     return box;
 }
@@ -153,13 +135,13 @@ QWidget* createToolTipSection()
     grid->setColumnStretch(3, 1);
 
     morvu::ToolTip::ShowText(QPoint(0, 0), QStringLiteral("Saved to the recordings folder"), nullptr);
-    grid->addWidget(caption(QStringLiteral("ToolTip")), 0, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("ToolTip")), 0, 0);
     grid->addWidget(capturedToolTip(), 0, 1);
     morvu::ToolTip::ShowText(QPoint(0, 0), QStringLiteral("<b>Camera 4</b><br>offline since 09:12"), nullptr);
     grid->addWidget(capturedToolTip(), 0, 2);
 
     morvu::ToolTipForStatus::ShowText(QPoint(0, 0), QStringLiteral("Recording: 3 of 16 channels"), nullptr);
-    grid->addWidget(caption(QStringLiteral("ToolTipForStatus")), 1, 0);
+    grid->addWidget(galleryCaption(QStringLiteral("ToolTipForStatus")), 1, 0);
     // The status window is internal; it is the only other tip window.
     QLabel* status = nullptr;
     const auto windows = QApplication::topLevelWidgets();
@@ -167,7 +149,7 @@ QWidget* createToolTipSection()
         if (w->objectName() == QLatin1String("ctooltip_label") && w != morvu::ToolLabel::instance)
             status = qobject_cast<QLabel*>(w);
     }
-    grid->addWidget(pictureOf(status), 1, 1);
+    grid->addWidget(galleryPicture(status), 1, 1);
     morvu::ToolTipForStatus::HideTipImmediately();
     delete status;
 

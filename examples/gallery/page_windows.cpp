@@ -102,14 +102,6 @@ QLabel* rendering(QWidget* window)
     return label;
 }
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #4a5866;"));
-    return label;
-}
-
 // A frameless window whose only frame is a BaseTitle, maximised and restored
 // through the title bar's WidgetSizeFactory.
 QWidget* makeFramelessWindow(QWidget* owner)
@@ -221,7 +213,7 @@ QWidget* createTitleSection()
     QWidget* window = makeFramelessWindow(box);
     row->addWidget(rendering(window));
     auto* side = new QVBoxLayout;
-    side->addWidget(caption(QStringLiteral("A frameless window whose title bar drags it (kept on the available "
+    side->addWidget(galleryNote(QStringLiteral("A frameless window whose title bar drags it (kept on the available "
                                            "screen area) and maximises it with a double click.")));
     auto* open = new QPushButton(QStringLiteral("Open the window"));
     QObject::connect(open, &QPushButton::clicked, window, [window] {
@@ -241,7 +233,7 @@ QWidget* createDialogSection()
     morvu::BaseDialog* dialog = makeFormDialog(box);
     row->addWidget(rendering(dialog));
     auto* side = new QVBoxLayout;
-    side->addWidget(caption(QStringLiteral("Title bar, centre form, Confirm (here \"Save\") and Cancel. Edges "
+    side->addWidget(galleryNote(QStringLiteral("Title bar, centre form, Confirm (here \"Save\") and Cancel. Edges "
                                            "resize the dialog; the grip sits in the bottom-right corner.")));
     auto* open = new QPushButton(QStringLiteral("Run the dialog"));
     auto* result = new QLabel;
@@ -268,7 +260,7 @@ QWidget* createMessageBoxSection()
     for (const auto& kind : kinds) {
         morvu::WarningDlg* dlg = makeBox(kind.first);
         auto* cell = new QVBoxLayout;
-        cell->addWidget(caption(kind.second));
+        cell->addWidget(galleryNote(kind.second));
         cell->addWidget(rendering(dlg));
         cell->addStretch(1);
         delete dlg;

@@ -37,14 +37,6 @@ const char noticeStyle[] =
     "#pLastPageBtn { qproperty-text: \"\u00bb\"; }"
     "#m_pLabelPage { qproperty-alignment: AlignCenter; }";
 
-QLabel* caption(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #4a5866;"));
-    return label;
-}
-
 // Shows what the host receives from the notice's check box.
 class ToolkEventWatcher : public QObject
 {
@@ -71,14 +63,6 @@ template <typename T>
 T* part(QWidget* notice, const char* name)
 {
     return notice->findChild<T*>(QString::fromLatin1(name));
-}
-
-QLabel* picture(QWidget* notice)
-{
-    auto* label = new QLabel;
-    label->setPixmap(notice->grab());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 QWidget* createNoticeSection()
@@ -108,10 +92,10 @@ QWidget* createNoticeSection()
     auto* pictures = new QGridLayout;
     int index = 0;
     auto addPicture = [pictures, notice, &index](const QString& text) {
-        QLabel* label = caption(text);
+        QLabel* label = galleryNote(text);
         label->setFixedWidth(notice->width() + 20);
         pictures->addWidget(label, 0, index, Qt::AlignLeft | Qt::AlignBottom);
-        pictures->addWidget(picture(notice), 1, index, Qt::AlignLeft | Qt::AlignTop);
+        pictures->addWidget(galleryPicture(notice), 1, index, Qt::AlignLeft | Qt::AlignTop);
         ++index;
     };
     addPicture(QStringLiteral("Page 1 of 3: a file path shown as a link to its folder"));
@@ -127,7 +111,7 @@ QWidget* createNoticeSection()
     notice->hide();
     notice->deleteLater();
 
-    column->addWidget(caption(QStringLiteral(
+    column->addWidget(galleryNote(QStringLiteral(
         "Live notices appear at the bottom right of the screen and hide three seconds after the last one unless "
         "the pointer rests on them. Notices that arrive meanwhile become further pages.")));
     auto* buttons = new QHBoxLayout;
