@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -241,6 +242,55 @@ private Q_SLOTS:
         QVERIFY(!InformationDlg::IsShown());
         for (const char* scheme : {"file", "http", "https"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    // The snapshot notice derives from this class and hosts style it by these
+    // names; connections by name need the exact signatures in this order.
+    void interfaceAndForm()
+    {
+        const QMetaObject* mo = &InformationDlg::staticMetaObject;
+        QCOMPARE(mo->className(), "morvu::InformationDlg");
+        QStringList got;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            const QString kind = m.methodType() == QMetaMethod::Signal ? QStringLiteral("signal ")
+                                 : m.access() == QMetaMethod::Private  ? QStringLiteral("private slot ")
+                                                                       : QStringLiteral("slot ");
+            got << kind + QString::fromLatin1(m.methodSignature());
+        }
+        const QStringList expected = {
+            "signal SignalReStartTime()",         "signal SignalPageChanged()",
+            "private slot OnClose()",             "private slot OnAnchorClicked(QUrl)",
+            "private slot OnReStartTime()",       "private slot OnHomePageClicked()",
+            "private slot OnPreviousBtnClicked()", "private slot OnNextBtnClicked()",
+            "private slot OnLastPageBtnClicked()", "private slot OnCurrentPageChanged()",
+            "private slot OnPSWTipHideChkClicked()"};
+        QCOMPARE(got, expected);
+
+        show(QStringLiteral("form"));
+        InformationDlg* notice = sharedNotice();
+        QVERIFY(notice);
+        QCOMPARE(notice->windowTitle(), QStringLiteral("Form"));
+        const QList<QPair<const char*, const char*>> parts = {
+            {"gridLayout_2", "QGridLayout"},       {"m_pLabelPic", "QLabel"},
+            {"m_pLabelPath", "morvu::TextBrowser"}, {"m_pChkPSWTipHide", "morvu::CheckBox"},
+            {"widget", "QWidget"},                 {"gridLayout", "QGridLayout"},
+            {"pHomePageBtn", "QPushButton"},       {"pPreviousBtn", "QPushButton"},
+            {"m_pLabelPage", "QLabel"},            {"pNextBtn", "QPushButton"},
+            {"pLastPageBtn", "QPushButton"}};
+        for (const auto& p : parts) {
+            QObject* o = notice->findChild<QObject*>(QString::fromLatin1(p.first));
+            QVERIFY2(o, p.first);
+            QCOMPARE(o->metaObject()->className(), p.second);
+        }
+        QCOMPARE(part<QCheckBox>(notice, "m_pChkPSWTipHide")->text(), QStringLiteral("ChkPSWTipHide"));
+        QVERIFY(!browser(notice)->openLinks());
+        for (const char* name : {"pHomePageBtn", "pPreviousBtn", "pNextBtn", "pLastPageBtn"}) {
+            auto* b = part<QPushButton>(notice, name);
+            QVERIFY(b->text().isEmpty());
+            QCOMPARE(b->styleSheet(), QStringLiteral("border:none;"));
+            QCOMPARE(b->maximumSize(), QSize(24, 24));
+        }
     }
 
     void beforeAnyNotice()

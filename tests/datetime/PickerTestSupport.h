@@ -11,6 +11,7 @@
 #include "datetime/TimeEdit.h"
 
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -126,6 +127,26 @@ inline int connectionsTo(const QObject* sender, const char* slot)
             ++count;
     }
     return count;
+}
+
+// The class's own signals and slots in declared order, as "signal X(...)",
+// "slot X(...)" or "private slot X(...)": hosts and the composite widgets
+// connect by these signature strings.
+inline QStringList ownMethods(const QMetaObject* mo)
+{
+    QStringList out;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        QString kind;
+        if (m.methodType() == QMetaMethod::Signal)
+            kind = QStringLiteral("signal ");
+        else if (m.methodType() == QMetaMethod::Slot)
+            kind = m.access() == QMetaMethod::Private ? QStringLiteral("private slot ") : QStringLiteral("slot ");
+        else
+            kind = QStringLiteral("method ");
+        out << kind + QString::fromLatin1(m.methodSignature());
+    }
+    return out;
 }
 
 // Records the names of signals in the order they arrive.

@@ -81,6 +81,7 @@ private:
 
 private Q_SLOTS:
     void cleanup();
+    void interface();
     void form_data();
     void form();
     void confirm_data();
@@ -107,6 +108,24 @@ private Q_SLOTS:
 void TestBeginEndCalendar::cleanup()
 {
     delete m_window;
+}
+
+void TestBeginEndCalendar::interface()
+{
+    // Relays and hosts connect by these strings: names, letter case, argument
+    // types and order all count.
+    const QStringList expected = {QStringLiteral("signal SignalDateChanged(QDate,QDate)"),
+                                  QStringLiteral("signal SignalDateTimeChanged(QDateTime,QDateTime)"),
+                                  QStringLiteral("signal SignalClickedConfirmBtn()"),
+                                  QStringLiteral("signal SignalYearMonthChanged(int,int)"),
+                                  QStringLiteral("private slot OnClickedTimeEdit()"),
+                                  QStringLiteral("private slot OnHidePopupTimeWnd()"),
+                                  QStringLiteral("private slot OnClickedConfirmBtn()"),
+                                  QStringLiteral("private slot OnPrevMonthClicked()"),
+                                  QStringLiteral("private slot OnNextMonthClicked()"),
+                                  QStringLiteral("private slot OnDateChanged(QDate,QDate)")};
+    QCOMPARE(ownMethods(&BeginEndCalendarWidget::staticMetaObject), expected);
+    QCOMPARE(BeginEndCalendarWidget::staticMetaObject.className(), "morvu::BeginEndCalendarWidget");
 }
 
 void TestBeginEndCalendar::form_data()

@@ -85,6 +85,8 @@ bool berlin()
 
 } // namespace
 
+Q_DECLARE_METATYPE(const QMetaObject*)
+
 class TestCalendarTimeWidget : public QObject
 {
     Q_OBJECT
@@ -119,6 +121,8 @@ private:
 
 private Q_SLOTS:
     void cleanup();
+    void interface_data();
+    void interface();
     void form();
     void confirm_data();
     void confirm();
@@ -142,6 +146,40 @@ void TestCalendarTimeWidget::cleanup()
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     delete m_window;
+}
+
+void TestCalendarTimeWidget::interface_data()
+{
+    QTest::addColumn<const QMetaObject*>("meta");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("methods");
+    QTest::newRow("CalendarTimeWidget")
+        << &CalendarTimeWidget::staticMetaObject << "morvu::CalendarTimeWidget"
+        << QStringList{"signal SignalDateChanged(QDateTime)", "signal SignalClickedConfirmBtn()",
+                       "private slot OnClickedTimeEdit()", "private slot OnClickedConfirmBtn()",
+                       "private slot OnHidePopupTimeWnd()"};
+    // Its own slot of the same name, reached from the relayed click.
+    QTest::newRow("ComplexCalendarTimePopup") << &ComplexCalendarTimePopup::staticMetaObject
+                                              << "morvu::ComplexCalendarTimePopup"
+                                              << QStringList{"private slot OnClickedConfirmBtn()"};
+    QTest::newRow("BeginEndCalendarTimePopup") << &BeginEndCalendarTimePopup::staticMetaObject
+                                               << "morvu::BeginEndCalendarTimePopup"
+                                               << QStringList{"private slot OnClickedConfirmBtn()"};
+    // The date edit connects to these by name.
+    QTest::newRow("CalendarTimePopup")
+        << &CalendarTimePopup::staticMetaObject << "morvu::CalendarTimePopup"
+        << QStringList{"signal activated(QDate)",         "signal newDateSelected(QDate)",
+                       "signal hidingCalendar(QDate)",    "signal resetButton()",
+                       "private slot dateSelected(QDate)", "private slot dateSelectionChanged()"};
+}
+
+void TestCalendarTimeWidget::interface()
+{
+    QFETCH(const QMetaObject*, meta);
+    QFETCH(QString, className);
+    QFETCH(QStringList, methods);
+    QCOMPARE(QString::fromLatin1(meta->className()), className);
+    QCOMPARE(ownMethods(meta), methods);
 }
 
 void TestCalendarTimeWidget::form()

@@ -101,6 +101,7 @@ private:
 
 private Q_SLOTS:
     void cleanup();
+    void interface();
     void dateTimeEditConstructors_data();
     void dateTimeEditConstructors();
     void dateEditConstructors();
@@ -125,6 +126,22 @@ void TestDateTimeEdit::cleanup()
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     delete m_owned;
+}
+
+void TestDateTimeEdit::interface()
+{
+    // Types of their own for style sheets, and nothing added to Qt's interface.
+    const QList<QPair<const QMetaObject*, const char*>> classes = {
+        {&DateTimeEdit::staticMetaObject, "morvu::DateTimeEdit"},
+        {&YearMonthDayEdit::staticMetaObject, "morvu::YearMonthDayEdit"},
+        {&DateEdit::staticMetaObject, "morvu::DateEdit"}};
+    for (const auto& c : classes) {
+        QCOMPARE(c.first->className(), c.second);
+        QCOMPARE(ownMethods(c.first), QStringList());
+    }
+    QCOMPARE(DateTimeEdit::staticMetaObject.superClass(), &QDateTimeEdit::staticMetaObject);
+    QCOMPARE(YearMonthDayEdit::staticMetaObject.superClass(), &QDateEdit::staticMetaObject);
+    QCOMPARE(DateEdit::staticMetaObject.superClass(), &QDateEdit::staticMetaObject);
 }
 
 void TestDateTimeEdit::dateTimeEditConstructors_data()
