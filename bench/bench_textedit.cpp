@@ -11,20 +11,7 @@
 #include <memory>
 
 namespace {
-class ScopedGuiCodec
-{
-public:
-    explicit ScopedGuiCodec(QTextCodec* codec) : m_previous(morvu::GetGuiTextCodec())
-    {
-        morvu::InitGuiTextCodec(codec);
-    }
-    ~ScopedGuiCodec() { morvu::InitGuiTextCodec(m_previous); }
-    ScopedGuiCodec(const ScopedGuiCodec&) = delete;
-    ScopedGuiCodec& operator=(const ScopedGuiCodec&) = delete;
-
-private:
-    QTextCodec* m_previous;
-};
+using BrenquilTest::ScopedGuiCodec;
 
 // The reference edit also hands out the plain text on every change, as a
 // host listening to a plain QTextEdit would.

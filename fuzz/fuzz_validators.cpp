@@ -6,6 +6,7 @@
 // Input: [0] codec and syntax, [1] limit (int8), [2..3] cursor (int16),
 // [4..5] bottom (int16), [6..7] range width (uint16), [8] expression length
 // (bit 7: use ".*"), the expression's bytes (Latin-1), then the text (UTF-8).
+#include "ValidatorReference.h"
 #include "core/InputValidator.h"
 
 #include <QRegExp>
@@ -23,34 +24,6 @@ void require(bool condition)
 {
     if (!condition)
         abort();
-}
-
-struct Outcome
-{
-    QString text;
-    int cursor;
-};
-
-// The one-character rule, re-applied after each change as a line edit does.
-Outcome reference(QString text, int cursor, int limit, const QRegExp& forbidden, QTextCodec* codec)
-{
-    cursor = qBound(0, cursor, text.size());
-    while (!text.isEmpty()) {
-        QRegExp rx(forbidden);
-        const bool tooLong = limit >= 0 && codec->fromUnicode(text).size() > limit;
-        const bool found = rx.pattern() != QLatin1String(".*") && rx.indexIn(text) != -1;
-        if (!tooLong && !found)
-            break;
-        int at = cursor > 0 ? cursor - 1 : text.size() - 1;
-        int width = 1;
-        if (at > 0 && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate()) {
-            --at; // a surrogate pair is one character
-            width = 2;
-        }
-        text.remove(at, width);
-        cursor = cursor > 0 ? at : text.size();
-    }
-    return {text, cursor};
 }
 
 int16_t int16At(const uint8_t* p)
@@ -125,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cursor = qBound(0, cursor, text.size());
         if (cursor > 0 && cursor < text.size() && text.at(cursor).isLowSurrogate())
             --cursor;
-        const Outcome expected = reference(text, cursor, limit, rx, codec);
+        const BrenquilTest::CutOutcome expected = BrenquilTest::referenceCutBack(text, cursor, limit, rx, codec);
         QString again = text;
         int at = cursor;
         validator.validate(again, at);

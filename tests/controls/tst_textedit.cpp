@@ -22,21 +22,7 @@
 using morvu::TextEdit;
 
 namespace {
-// Sets the toolkit codec for its lifetime, so edits built meanwhile take it.
-class ScopedGuiCodec
-{
-public:
-    explicit ScopedGuiCodec(QTextCodec* codec) : m_previous(morvu::GetGuiTextCodec())
-    {
-        morvu::InitGuiTextCodec(codec);
-    }
-    ~ScopedGuiCodec() { morvu::InitGuiTextCodec(m_previous); }
-    ScopedGuiCodec(const ScopedGuiCodec&) = delete;
-    ScopedGuiCodec& operator=(const ScopedGuiCodec&) = delete;
-
-private:
-    QTextCodec* m_previous;
-};
+using BrenquilTest::ScopedGuiCodec;
 
 // The byte cut once looped for ever on some inputs, on the GUI thread where no
 // Qt timer can interrupt it; a thread aborts the run instead of letting it

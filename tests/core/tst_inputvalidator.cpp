@@ -1,4 +1,5 @@
 #include "TestFixture.h"
+#include "ValidatorReference.h"
 
 #include "core/GuiTextCodec.h"
 #include "core/InputValidator.h"
@@ -102,39 +103,8 @@ QString any()
     return QStringLiteral(".*");
 }
 
-struct CutOutcome
-{
-    QString text;
-    int cursor;
-    bool cut;
-};
-
-// The one-character rule, called again after every change as a line edit does
-// (a cursor of -1 lands at the end), until it cuts nothing more or the text is
-// empty.
-CutOutcome referenceCutBack(QString text, int cursor, int maxLength, const QRegExp& forbidden, QTextCodec* textCodec)
-{
-    cursor = qBound(0, cursor, text.size());
-    bool cut = false;
-    while (!text.isEmpty()) {
-        QRegExp rx(forbidden);
-        const bool tooLong = maxLength >= 0 && textCodec->fromUnicode(text).size() > maxLength;
-        const bool forbiddenFound = rx.pattern() != QLatin1String(".*") && rx.indexIn(text) != -1;
-        if (!tooLong && !forbiddenFound)
-            break;
-        // The character before the cursor; at cursor 0 (position -1) the last.
-        int at = cursor > 0 ? cursor - 1 : text.size() - 1;
-        int width = 1;
-        if (at > 0 && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate()) {
-            --at; // a surrogate pair is one character
-            width = 2;
-        }
-        text.remove(at, width);
-        cursor = cursor > 0 ? at : text.size(); // the line edit puts a cursor of -1 at the end
-        cut = true;
-    }
-    return {text, cursor, cut};
-}
+using BrenquilTest::CutOutcome;
+using BrenquilTest::referenceCutBack;
 
 // Records how deep the line edit nests its calls of validate.
 class DepthRecordingValidator : public RegExpValidator

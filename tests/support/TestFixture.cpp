@@ -76,6 +76,16 @@ ScopedTimeZone::~ScopedTimeZone()
     tzset();
 }
 
+ScopedGuiCodec::ScopedGuiCodec(QTextCodec* codec) : m_previous(morvu::GetGuiTextCodec())
+{
+    morvu::InitGuiTextCodec(codec);
+}
+
+ScopedGuiCodec::~ScopedGuiCodec()
+{
+    morvu::InitGuiTextCodec(m_previous);
+}
+
 void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {

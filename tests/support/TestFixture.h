@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtTest>
 
+class QTextCodec;
+
 namespace BrenquilTest {
 
 // Before the QApplication exists: scratch XDG folders and test-mode paths, so
@@ -34,6 +36,20 @@ public:
 private:
     QByteArray m_previous;
     bool m_hadPrevious;
+};
+
+// Sets the toolkit codec for its lifetime, so widgets built meanwhile take it,
+// and puts the previous one back.
+class ScopedGuiCodec
+{
+public:
+    explicit ScopedGuiCodec(QTextCodec* codec);
+    ~ScopedGuiCodec();
+    ScopedGuiCodec(const ScopedGuiCodec&) = delete;
+    ScopedGuiCodec& operator=(const ScopedGuiCodec&) = delete;
+
+private:
+    QTextCodec* m_previous;
 };
 
 // Sends a mouse event at a global position to target, as the window system
