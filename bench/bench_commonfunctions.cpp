@@ -308,7 +308,10 @@ private Q_SLOTS:
     }
 
     // Not timed: how many of the calls above the cache answers.
-    void pixmapHitRate_data() { pixmapDistinctTwice_data(); }
+    void pixmapHitRate_data()
+    {
+        pixmapDistinctTwice_data();
+    }
     void pixmapHitRate()
     {
         QFETCH(bool, helper);

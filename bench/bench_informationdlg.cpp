@@ -15,7 +15,7 @@
 #include <memory>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
+#  include <malloc.h>
 #endif
 
 using morvu::InformationDlg;
@@ -26,7 +26,9 @@ QStringList distinctTexts(int count)
     QStringList texts;
     texts.reserve(count);
     for (int i = 0; i < count; ++i)
-        texts << QStringLiteral("Channel %1 went offline: ").arg(i, 8, 10, QLatin1Char('0')).leftJustified(40, QLatin1Char('.'));
+        texts << QStringLiteral("Channel %1 went offline: ")
+                     .arg(i, 8, 10, QLatin1Char('0'))
+                     .leftJustified(40, QLatin1Char('.'));
     return texts;
 }
 

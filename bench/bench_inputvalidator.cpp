@@ -28,7 +28,8 @@ void bench_InputValidator::insert_data()
 
     const QString cjk = QString::fromUtf8("\xe4\xb8\xad"); // three bytes in UTF-8
     for (const bool validator : {true, false}) {
-        for (const auto& unit : {qMakePair(QStringLiteral("ascii"), QStringLiteral("x")), qMakePair(QStringLiteral("cjk"), cjk)}) {
+        for (const auto& unit :
+             {qMakePair(QStringLiteral("ascii"), QStringLiteral("x")), qMakePair(QStringLiteral("cjk"), cjk)}) {
             for (const int count : {1000, 10000, 32767}) {
                 QTest::addRow("%s %s %d", validator ? "RegExpValidator(100)" : "setMaxLength(100)",
                               qPrintable(unit.first), count)

@@ -31,8 +31,14 @@ double statusMb(const char* field)
     }
     return -1;
 }
-double rssMb() { return statusMb("VmRSS:"); }
-double peakMb() { return statusMb("VmHWM:"); }
+double rssMb()
+{
+    return statusMb("VmRSS:");
+}
+double peakMb()
+{
+    return statusMb("VmHWM:");
+}
 void resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -52,12 +58,13 @@ QByteArray layoutDocument(int targetBytes)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Layouts>\n";
     for (int entry = 0; xml.size() < targetBytes; ++entry) {
-        xml += "<ElementConfig><Name>Layout " + QByteArray::number(entry) + "</Name><Type>" +
-               QByteArray::number(200 + entry % 6) + "</Type><WndSize>16</WndSize>"
-               "<RowStretch>1,1,1,1</RowStretch><ColumnStretch>1,1,1,1</ColumnStretch><ElementItems>";
+        xml += "<ElementConfig><Name>Layout " + QByteArray::number(entry) + "</Name><Type>"
+               + QByteArray::number(200 + entry % 6)
+               + "</Type><WndSize>16</WndSize>"
+                 "<RowStretch>1,1,1,1</RowStretch><ColumnStretch>1,1,1,1</ColumnStretch><ElementItems>";
         for (int cell = 0; cell < 16; ++cell) {
-            xml += "<Element row=\"" + QByteArray::number(cell / 4) + "\" column=\"" + QByteArray::number(cell % 4) +
-                   "\" type=\"QWidget\" id=\"" + QByteArray::number(cell) + "\" columnSpan=\"1\" rowSpan=\"1\"/>";
+            xml += "<Element row=\"" + QByteArray::number(cell / 4) + "\" column=\"" + QByteArray::number(cell % 4)
+                   + "\" type=\"QWidget\" id=\"" + QByteArray::number(cell) + "\" columnSpan=\"1\" rowSpan=\"1\"/>";
         }
         xml += "</ElementItems></ElementConfig>\n";
     }
@@ -233,7 +240,8 @@ void bench_Xml::childByName_data()
     QTest::addColumn<QString>("method");
     for (const char* shape : {"flat", "nested", "first"}) {
         for (const char* method : {"GenericDS", "depth-first walk", "elementsByTagName"})
-            QTest::newRow(QByteArray(shape) + " / " + method) << QString::fromLatin1(shape) << QString::fromLatin1(method);
+            QTest::newRow(QByteArray(shape) + " / " + method)
+                << QString::fromLatin1(shape) << QString::fromLatin1(method);
     }
 }
 
@@ -390,9 +398,11 @@ void bench_Xml::toString_data()
     for (bool streamWriter : {false, true}) {
         const char* how = streamWriter ? "QXmlStreamWriter" : "toString";
         for (int size : {10000, 100000})
-            QTest::newRow(QByteArray("wide ") + QByteArray::number(size) + " / " + how) << "wide" << size << streamWriter;
+            QTest::newRow(QByteArray("wide ") + QByteArray::number(size) + " / " + how)
+                << "wide" << size << streamWriter;
         for (int size : {1000, 10000, 100000})
-            QTest::newRow(QByteArray("deep ") + QByteArray::number(size) + " / " + how) << "deep" << size << streamWriter;
+            QTest::newRow(QByteArray("deep ") + QByteArray::number(size) + " / " + how)
+                << "deep" << size << streamWriter;
     }
 }
 

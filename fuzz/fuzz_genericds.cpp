@@ -3,8 +3,8 @@
 // whatever SaveXML agrees to write must load again with its root.
 #include "core/GenericDS.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>

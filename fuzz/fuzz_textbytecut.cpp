@@ -33,10 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 5)
         return 0;
-    static QTextCodec* const codecs[] = {
-        QTextCodec::codecForName("UTF-8"), QTextCodec::codecForName("UTF-16"),
-        QTextCodec::codecForName("GBK"), QTextCodec::codecForName("ISO-2022-JP"),
-        QTextCodec::codecForName("ISO-8859-1")};
+    static QTextCodec* const codecs[] = {QTextCodec::codecForName("UTF-8"), QTextCodec::codecForName("UTF-16"),
+                                         QTextCodec::codecForName("GBK"), QTextCodec::codecForName("ISO-2022-JP"),
+                                         QTextCodec::codecForName("ISO-8859-1")};
     QTextCodec* codec = codecs[data[0] % 5];
     if (!codec)
         return 0;

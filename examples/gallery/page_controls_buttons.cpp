@@ -38,8 +38,8 @@ QImage snapshot(const QString& title, const QColor& top, const QColor& bottom)
     p.fillRect(image.rect(), sky);
     p.setBrush(QColor(40, 60, 50));
     p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygon({QPoint(0, 100), QPoint(50, 55), QPoint(90, 80), QPoint(130, 45), QPoint(160, 70),
-                            QPoint(160, 100)}));
+    p.drawPolygon(
+        QPolygon({QPoint(0, 100), QPoint(50, 55), QPoint(90, 80), QPoint(130, 45), QPoint(160, 70), QPoint(160, 100)}));
     p.setPen(Qt::white);
     p.drawText(QRect(6, 4, 150, 20), Qt::AlignLeft | Qt::AlignVCenter, title);
     return image;
@@ -51,15 +51,15 @@ static QWidget* createPushButtonsSection()
 {
     auto* box = new QGroupBox(QStringLiteral("Push buttons and the segmented text button"));
     box->setObjectName(QStringLiteral("pushButtonsSection"));
-    box->setStyleSheet(QStringLiteral(
-        "QLabel#caption { color: #33414e; }"
-        "morvu--CommandButton { background: #2f6fb0; color: white; border: 1px solid #245a91;"
-        "  border-radius: 3px; padding: 4px 16px; }"
-        "morvu--CommandButton:hover { background: #3a80c6; }"
-        "morvu--RankButton, morvu--SelfDrawnButton { background: #f4f6f8; color: #33414e;"
-        "  border: 1px solid #9aa7b4; border-radius: 3px; }"
-        "morvu--RankButton:hover, morvu--SelfDrawnButton:hover { background: #4a90d9; color: white;"
-        "  border-color: #2f6fb0; }"));
+    box->setStyleSheet(
+        QStringLiteral("QLabel#caption { color: #33414e; }"
+                       "morvu--CommandButton { background: #2f6fb0; color: white; border: 1px solid #245a91;"
+                       "  border-radius: 3px; padding: 4px 16px; }"
+                       "morvu--CommandButton:hover { background: #3a80c6; }"
+                       "morvu--RankButton, morvu--SelfDrawnButton { background: #f4f6f8; color: #33414e;"
+                       "  border: 1px solid #9aa7b4; border-radius: 3px; }"
+                       "morvu--RankButton:hover, morvu--SelfDrawnButton:hover { background: #4a90d9; color: white;"
+                       "  border-color: #2f6fb0; }"));
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(2, 1);
     int row = 0;
@@ -79,8 +79,9 @@ static QWidget* createPushButtonsSection()
     pushRow->addWidget(narrow);
     auto* events = new QLabel(QStringLiteral("Hover or focus a button"));
     for (morvu::PushButton* b : {wide, narrow}) {
-        QObject::connect(b, &morvu::PushButton::SignalMouseEnter, events,
-                         [events, b] { events->setText(QStringLiteral("Mouse on \"%1\" (%2 px)").arg(b->text()).arg(b->width())); });
+        QObject::connect(b, &morvu::PushButton::SignalMouseEnter, events, [events, b] {
+            events->setText(QStringLiteral("Mouse on \"%1\" (%2 px)").arg(b->text()).arg(b->width()));
+        });
         QObject::connect(b, &morvu::PushButton::SignalFocusIn, events,
                          [events, b] { events->setText(QStringLiteral("Focus on %1 px button").arg(b->width())); });
     }
@@ -166,8 +167,9 @@ static QWidget* createPushButtonsSection()
     current->SetTextList(pages);
     current->SetCurIndex(3);
     auto* currentText = new QLabel(QStringLiteral("Page 4"));
-    QObject::connect(current, &morvu::SelfDrawnButton::SignalCurChanged, currentText,
-                     [currentText, current] { currentText->setText(QStringLiteral("Page ") + current->GetCurSelText()); });
+    QObject::connect(current, &morvu::SelfDrawnButton::SignalCurChanged, currentText, [currentText, current] {
+        currentText->setText(QStringLiteral("Page ") + current->GetCurSelText());
+    });
     auto* strip = new QHBoxLayout;
     strip->addWidget(current);
     strip->addWidget(currentText);
@@ -249,8 +251,9 @@ static QWidget* createCheckBoxesSection()
     auto* off = new morvu::Switch(false, nullptr);
     off->setFixedSize(110, 23);
     auto* switchState = new QLabel(QStringLiteral("checked = \"OFF\""));
-    QObject::connect(off, &morvu::Switch::checkedChanged, switchState,
-                     [switchState](const QString& text) { switchState->setText(QStringLiteral("checked = \"%1\"").arg(text)); });
+    QObject::connect(off, &morvu::Switch::checkedChanged, switchState, [switchState](const QString& text) {
+        switchState->setText(QStringLiteral("checked = \"%1\"").arg(text));
+    });
     switches->addWidget(on);
     switches->addWidget(off);
     switches->addWidget(switchState);

@@ -26,16 +26,16 @@ QWidget* createLineEditsSection()
 {
     auto* box = new QGroupBox(QStringLiteral("Line edits"));
     box->setObjectName(QStringLiteral("lineEditsSection"));
-    box->setStyleSheet(QStringLiteral(
-        "QLabel#caption { color: #33414e; }"
-        "morvu--LineEdit, morvu--PasswordLineEdit, morvu--ValidateLineEdit, morvu--ValidateLineEditEx,"
-        "morvu--PlaceholdLineEdit { border: 1px solid #9aa7b4; border-radius: 3px; padding: 3px 5px;"
-        "  background: white; min-width: 150px; }"
-        "morvu--LineEdit:disabled { background: #eceff2; color: #8a96a3; }"
-        "morvu--LineEdit:read-only { background: #f6f8fa; }"
-        "morvu--PasswordLineEdit { lineedit-password-character: 9679; }"
-        "morvu--ValidateLineEdit, morvu--ValidateLineEditEx { border-color: #d9a441; }"
-        "morvu--LineEditInterger { padding: 2px 4px; min-width: 80px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QLabel#caption { color: #33414e; }"
+                       "morvu--LineEdit, morvu--PasswordLineEdit, morvu--ValidateLineEdit, morvu--ValidateLineEditEx,"
+                       "morvu--PlaceholdLineEdit { border: 1px solid #9aa7b4; border-radius: 3px; padding: 3px 5px;"
+                       "  background: white; min-width: 150px; }"
+                       "morvu--LineEdit:disabled { background: #eceff2; color: #8a96a3; }"
+                       "morvu--LineEdit:read-only { background: #f6f8fa; }"
+                       "morvu--PasswordLineEdit { lineedit-password-character: 9679; }"
+                       "morvu--ValidateLineEdit, morvu--ValidateLineEditEx { border-color: #d9a441; }"
+                       "morvu--LineEditInterger { padding: 2px 4px; min-width: 80px; }"));
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(2, 1);
     int row = 0;
@@ -107,8 +107,7 @@ QWidget* createLineEditsSection()
     validating->addLayout(refusal);
     validating->addWidget(nameEx, 0, Qt::AlignTop);
     validating->addStretch(1);
-    grid->addWidget(galleryCaption(QStringLiteral("ValidateLineEdit, ValidateLineEditEx")), row, 0,
-                    Qt::AlignTop);
+    grid->addWidget(galleryCaption(QStringLiteral("ValidateLineEdit, ValidateLineEditEx")), row, 0, Qt::AlignTop);
     grid->addLayout(validating, row++, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Type / (or ' in the second) to see the warning")), row++, 1, 1, 2);
 

@@ -29,9 +29,8 @@ static QWidget* createToolButtonsSection()
 
     // Three state buttons, one per state, and one that cycles when clicked.
     auto* states = new QHBoxLayout;
-    const morvu::MultiStatePushButton::State all[] = {morvu::MultiStatePushButton::NORMAL,
-                                                      morvu::MultiStatePushButton::ERROR,
-                                                      morvu::MultiStatePushButton::TIP};
+    const morvu::MultiStatePushButton::State all[] = {
+        morvu::MultiStatePushButton::NORMAL, morvu::MultiStatePushButton::ERROR, morvu::MultiStatePushButton::TIP};
     for (auto s : all) {
         auto* b = new morvu::MultiStatePushButton;
         b->setButtonState(s);
@@ -58,9 +57,8 @@ static QWidget* createToolButtonsSection()
     guarded->SetClickIntervalEnable(true);
     guarded->setCustomToolTip(QStringLiteral("Clicks within a second of the last one are refused"));
     auto* clicks = new QLabel(QStringLiteral("0 clicks accepted"));
-    QObject::connect(guarded, &QToolButton::clicked, clicks, [clicks, n = 0]() mutable {
-        clicks->setText(QStringLiteral("%1 clicks accepted").arg(++n));
-    });
+    QObject::connect(guarded, &QToolButton::clicked, clicks,
+                     [clicks, n = 0]() mutable { clicks->setText(QStringLiteral("%1 clicks accepted").arg(++n)); });
     guardRow->addWidget(guarded);
     guardRow->addWidget(clicks);
     guardRow->addStretch(1);
@@ -125,10 +123,9 @@ static QWidget* createScrollBarsSection()
 {
     auto* box = new QGroupBox(QStringLiteral("Scroll bars and scroll area"));
     box->setObjectName(QStringLiteral("scrollBarsSection"));
-    box->setStyleSheet(QStringLiteral(
-        "morvu--ToolButton#m_pLeftToolButton, morvu--ToolButton#m_pRightToolButton,"
-        "morvu--ToolButton#m_pPreToolButton, morvu--ToolButton#m_pNextToolButton"
-        " { background: #4a90d9; color: white; border: none; font-weight: bold; }"));
+    box->setStyleSheet(QStringLiteral("morvu--ToolButton#m_pLeftToolButton, morvu--ToolButton#m_pRightToolButton,"
+                                      "morvu--ToolButton#m_pPreToolButton, morvu--ToolButton#m_pNextToolButton"
+                                      " { background: #4a90d9; color: white; border: none; font-weight: bold; }"));
     auto* row = new QHBoxLayout(box);
 
     auto* column = new QVBoxLayout;

@@ -60,9 +60,9 @@ QWidget* captioned(CalendarWidget* calendar, const QString& caption)
     column->addWidget(report);
     column->addStretch(1);
     QObject::connect(calendar, &CalendarWidget::SignalDateChanged, report, [report](QDate begin, QDate end) {
-        report->setText(begin == end ? begin.toString(Qt::ISODate)
-                                     : QStringLiteral("%1 … %2").arg(begin.toString(Qt::ISODate),
-                                                                     end.toString(Qt::ISODate)));
+        report->setText(begin == end
+                            ? begin.toString(Qt::ISODate)
+                            : QStringLiteral("%1 … %2").arg(begin.toString(Qt::ISODate), end.toString(Qt::ISODate)));
     });
     return box;
 }

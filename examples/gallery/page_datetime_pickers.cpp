@@ -65,7 +65,10 @@ class GridOpener : public QObject
 {
 public:
     GridOpener(QWidget* owner, const char* editName, QDateTimeEdit::Section section)
-        : QObject(owner), m_owner(owner), m_editName(QLatin1String(editName)), m_section(section)
+        : QObject(owner),
+          m_owner(owner),
+          m_editName(QLatin1String(editName)),
+          m_section(section)
     {
         owner->installEventFilter(this);
     }
@@ -131,16 +134,16 @@ QWidget* createRangePickersSection()
     auto* report = reportLabel(QStringLiteral("Confirm reports the range; a begin not earlier than the end is "
                                               "refused with a notice at the bottom right."));
     column->addWidget(report);
-    QObject::connect(dateOnly, &morvu::BeginEndCalendarWidget::SignalDateChanged, report,
-                     [report](QDate b, QDate e) {
-                         report->setText(QStringLiteral("SignalDateChanged(%1, %2)")
-                                             .arg(b.toString(Qt::ISODate), e.toString(Qt::ISODate)));
-                     });
-    QObject::connect(withTime, &morvu::BeginEndCalendarWidget::SignalDateTimeChanged, report,
-                     [report](const QDateTime& b, const QDateTime& e) {
-                         report->setText(QStringLiteral("SignalDateTimeChanged(%1, %2)")
-                                             .arg(b.toString(Qt::ISODate), e.toString(Qt::ISODate)));
-                     });
+    QObject::connect(dateOnly, &morvu::BeginEndCalendarWidget::SignalDateChanged, report, [report](QDate b, QDate e) {
+        report->setText(
+            QStringLiteral("SignalDateChanged(%1, %2)").arg(b.toString(Qt::ISODate), e.toString(Qt::ISODate)));
+    });
+    QObject::connect(
+        withTime, &morvu::BeginEndCalendarWidget::SignalDateTimeChanged, report,
+        [report](const QDateTime& b, const QDateTime& e) {
+            report->setText(
+                QStringLiteral("SignalDateTimeChanged(%1, %2)").arg(b.toString(Qt::ISODate), e.toString(Qt::ISODate)));
+        });
     return box;
 }
 
@@ -218,9 +221,9 @@ QWidget* createEditsSection()
 {
     auto* box = new QGroupBox(QStringLiteral("Date and time edits"));
     box->setObjectName(QStringLiteral("dateEditsSection"));
-    box->setStyleSheet(QLatin1String(kSampleStyle) +
-                       QStringLiteral("morvu--DateTimeEdit, morvu--YearMonthDayEdit, morvu--DateEdit "
-                                      "{ min-height: 22px; }"));
+    box->setStyleSheet(QLatin1String(kSampleStyle)
+                       + QStringLiteral("morvu--DateTimeEdit, morvu--YearMonthDayEdit, morvu--DateEdit "
+                                        "{ min-height: 22px; }"));
     auto* grid = new QVBoxLayout(box);
 
     const auto line = [grid](const QString& caption, QDateTimeEdit* edit, QLabel* report) {

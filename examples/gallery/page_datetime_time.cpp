@@ -42,8 +42,8 @@ QWidget* createGridsSection()
     auto* box = new QGroupBox(QStringLiteral("Hour and minute pop-ups"));
     box->setObjectName(QStringLiteral("timeGridsSection"));
     auto* row = new QHBoxLayout(box);
-    row->addWidget(gridColumn(new morvu::HourTimeEditPopup(nullptr), QStringLiteral("HourTimeEditPopup"),
-                              QStringLiteral("13")));
+    row->addWidget(
+        gridColumn(new morvu::HourTimeEditPopup(nullptr), QStringLiteral("HourTimeEditPopup"), QStringLiteral("13")));
     row->addWidget(gridColumn(new morvu::MinuteTimeEditPopup(nullptr), QStringLiteral("MinuteTimeEditPopup"),
                               QStringLiteral("35")));
     row->addStretch(1);
@@ -135,9 +135,8 @@ QWidget* createTimeEditSection()
     auto* edit = new morvu::TimeEdit(QTime(23, 59, 59), nullptr);
     edit->setFixedWidth(130);
     auto* clicks = new QLabel(QStringLiteral("0 clicks"));
-    QObject::connect(edit, &morvu::TimeEdit::signalClicked, clicks, [clicks, n = 0]() mutable {
-        clicks->setText(QStringLiteral("%1 clicks").arg(++n));
-    });
+    QObject::connect(edit, &morvu::TimeEdit::signalClicked, clicks,
+                     [clicks, n = 0]() mutable { clicks->setText(QStringLiteral("%1 clicks").arg(++n)); });
     plain->addWidget(edit);
     plain->addWidget(clicks);
     plain->addStretch(1);

@@ -22,15 +22,14 @@
 namespace {
 
 // What a host's style sheet gives the toolkit's frames.
-const char frameStyle[] =
-    "morvu--BaseDialog, #galleryWindow { background: #ffffff; border: 1px solid #2b3a4a; }"
-    "morvu--BaseTitle { background: #2b3a4a; }"
-    "morvu--BaseTitle #labelTitle { color: #ffffff; font-weight: bold; }"
-    "morvu--BaseTitle QToolButton { border: none; border-radius: 3px; background: transparent; }"
-    "morvu--BaseTitle QToolButton:hover { background: #43576b; }"
-    "morvu--BaseTitle QToolButton#btnClose:hover { background: #c9463d; }"
-    "#m_BaseDialogBottom { background: #eef1f5; border-top: 1px solid #d5dbe1; }"
-    "#m_pInfoLabel { color: #22303c; }";
+const char frameStyle[] = "morvu--BaseDialog, #galleryWindow { background: #ffffff; border: 1px solid #2b3a4a; }"
+                          "morvu--BaseTitle { background: #2b3a4a; }"
+                          "morvu--BaseTitle #labelTitle { color: #ffffff; font-weight: bold; }"
+                          "morvu--BaseTitle QToolButton { border: none; border-radius: 3px; background: transparent; }"
+                          "morvu--BaseTitle QToolButton:hover { background: #43576b; }"
+                          "morvu--BaseTitle QToolButton#btnClose:hover { background: #c9463d; }"
+                          "#m_BaseDialogBottom { background: #eef1f5; border-top: 1px solid #d5dbe1; }"
+                          "#m_pInfoLabel { color: #22303c; }";
 
 enum class Glyph { Option, Minimise, Maximise, Close };
 
@@ -77,9 +76,10 @@ QIcon appIcon()
 
 void decorate(morvu::BaseTitle* title)
 {
-    const std::pair<const char*, Glyph> buttons[] = {
-        {"btnOption", Glyph::Option}, {"btnMin", Glyph::Minimise}, {"btnMax", Glyph::Maximise},
-        {"btnClose", Glyph::Close}};
+    const std::pair<const char*, Glyph> buttons[] = {{"btnOption", Glyph::Option},
+                                                     {"btnMin", Glyph::Minimise},
+                                                     {"btnMax", Glyph::Maximise},
+                                                     {"btnClose", Glyph::Close}};
     for (const auto& b : buttons) {
         if (auto* button = title->findChild<QToolButton*>(QString::fromLatin1(b.first)))
             button->setIcon(glyph(b.second));
@@ -214,7 +214,7 @@ QWidget* createTitleSection()
     row->addWidget(rendering(window));
     auto* side = new QVBoxLayout;
     side->addWidget(galleryNote(QStringLiteral("A frameless window whose title bar drags it (kept on the available "
-                                           "screen area) and maximises it with a double click.")));
+                                               "screen area) and maximises it with a double click.")));
     auto* open = new QPushButton(QStringLiteral("Open the window"));
     QObject::connect(open, &QPushButton::clicked, window, [window] {
         window->show();
@@ -234,12 +234,11 @@ QWidget* createDialogSection()
     row->addWidget(rendering(dialog));
     auto* side = new QVBoxLayout;
     side->addWidget(galleryNote(QStringLiteral("Title bar, centre form, Confirm (here \"Save\") and Cancel. Edges "
-                                           "resize the dialog; the grip sits in the bottom-right corner.")));
+                                               "resize the dialog; the grip sits in the bottom-right corner.")));
     auto* open = new QPushButton(QStringLiteral("Run the dialog"));
     auto* result = new QLabel;
-    QObject::connect(open, &QPushButton::clicked, dialog, [dialog, result] {
-        result->setText(QStringLiteral("exec() returned %1").arg(dialog->exec()));
-    });
+    QObject::connect(open, &QPushButton::clicked, dialog,
+                     [dialog, result] { result->setText(QStringLiteral("exec() returned %1").arg(dialog->exec())); });
     side->addWidget(open, 0, Qt::AlignLeft);
     side->addWidget(result);
     side->addStretch(1);
@@ -274,8 +273,9 @@ QWidget* createMessageBoxSection()
     auto* result = new QLabel;
     auto addCall = [buttons, result](const QString& text, std::function<int()> call) {
         auto* b = new QPushButton(text);
-        QObject::connect(b, &QPushButton::clicked, result,
-                         [result, call, text] { result->setText(QStringLiteral("%1 returned %2").arg(text).arg(call())); });
+        QObject::connect(b, &QPushButton::clicked, result, [result, call, text] {
+            result->setText(QStringLiteral("%1 returned %2").arg(text).arg(call()));
+        });
         buttons->addWidget(b);
     };
     QWidget* host = box;
@@ -284,18 +284,15 @@ QWidget* createMessageBoxSection()
                                                   host);
     });
     addCall(QStringLiteral("CheckMessageInfo"), [host] {
-        return morvu::WarningDlg::CheckMessageInfo(QStringLiteral("Delete"),
-                                                   QStringLiteral("Delete the three selected\nrecordings for good?"),
-                                                   host);
+        return morvu::WarningDlg::CheckMessageInfo(
+            QStringLiteral("Delete"), QStringLiteral("Delete the three selected\nrecordings for good?"), host);
     });
     addCall(QStringLiteral("With a picture"), [host] {
-        return morvu::WarningDlg::ShowMessageInfo(QStringLiteral("Disk"),
-                                                  QStringLiteral("Disk 2 is almost full:\n3.2 GB are left."),
-                                                  warnPicture(), host);
+        return morvu::WarningDlg::ShowMessageInfo(
+            QStringLiteral("Disk"), QStringLiteral("Disk 2 is almost full:\n3.2 GB are left."), warnPicture(), host);
     });
-    addCall(QStringLiteral("Many lines"), [host] {
-        return morvu::WarningDlg::ShowMessageInfo(QStringLiteral("Recording"), manyLines(), host);
-    });
+    addCall(QStringLiteral("Many lines"),
+            [host] { return morvu::WarningDlg::ShowMessageInfo(QStringLiteral("Recording"), manyLines(), host); });
     buttons->addWidget(result, 1);
     column->addLayout(buttons);
     return box;

@@ -82,8 +82,8 @@ QWidget* createNoticeSection()
     morvu::InformationDlg::HideInformation();
     auto* notice = host->findChild<morvu::InformationDlg*>();
     notice->setAttribute(Qt::WA_DontShowOnScreen, true);
-    morvu::InformationDlg::ShowInformationAtScreenRightBottom(
-        QStringLiteral("The password is weak. Change it soon."), hostChild, false, true, false);
+    morvu::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("The password is weak. Change it soon."),
+                                                              hostChild, false, true, false);
     morvu::InformationDlg::ShowInformationAtScreenRightBottom(
         QStringLiteral("<b>Channel 4</b> lost its video signal at 08:17."), hostChild, false, false, false);
     QCoreApplication::sendPostedEvents();
@@ -123,8 +123,8 @@ QWidget* createNoticeSection()
         buttons->addWidget(b);
     };
     addButton(QStringLiteral("Show a notice"), [hostChild, jump, counter] {
-        morvu::InformationDlg::ShowInformationAtScreenRightBottom(
-            QStringLiteral("Notice number %1").arg(++*counter), hostChild, false, false, jump->isChecked());
+        morvu::InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Notice number %1").arg(++*counter),
+                                                                  hostChild, false, false, jump->isChecked());
     });
     addButton(QStringLiteral("Show a folder link"), [hostChild, jump] {
         morvu::InformationDlg::ShowInformationAtScreenRightBottom(QDir::homePath() + QStringLiteral("/snapshot.png"),

@@ -1,8 +1,8 @@
 #ifndef BRENQUIL_DIALOGS_WARNINGDLG_H
 #define BRENQUIL_DIALOGS_WARNINGDLG_H
 
-#include "brenquil_global.h"
 #include "Dialogs/BaseDialog.h"
+#include "brenquil_global.h"
 
 #include <QImage>
 #include <QString>

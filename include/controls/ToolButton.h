@@ -20,12 +20,7 @@ class BRENQUIL_EXPORT MultiStatePushButton : public QPushButton
     Q_OBJECT
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
 public:
-    enum State
-    {
-        ERROR = 1,
-        TIP = 2,
-        NORMAL = 3
-    };
+    enum State { ERROR = 1, TIP = 2, NORMAL = 3 };
 
     explicit MultiStatePushButton(QWidget* parent = nullptr);
     ~MultiStatePushButton() override;

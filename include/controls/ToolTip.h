@@ -19,7 +19,8 @@ class QTimerEvent;
 
 namespace morvu {
 
-template <class Label> struct TipLabelOps;
+template <class Label>
+struct TipLabelOps;
 
 // The toolkit's tool tip: one shared tip window (a ToolLabel) near a global
 // position. A visible tip is reused and moved; it disappears when its hold time
@@ -98,7 +99,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    template <class> friend struct TipLabelOps;
+    template <class>
+    friend struct TipLabelOps;
 
     QBasicTimer m_hideTimer;
     QBasicTimer m_expireTimer;

@@ -25,10 +25,7 @@ public:
 class BRENQUIL_EXPORT GUIToolkEvent : public QEvent
 {
 public:
-    enum UserEventType : int {
-        Unchecked = 0,
-        Checked = 1
-    };
+    enum UserEventType : int { Unchecked = 0, Checked = 1 };
 
     explicit GUIToolkEvent(UserEventType type);
     GUIToolkEvent(const GUIToolkEvent& other);

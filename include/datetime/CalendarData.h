@@ -10,11 +10,7 @@ struct struCalendarData
 {
     // Header row of the month page. Values other than these two keep the header
     // row but leave it empty (hence the fixed underlying type).
-    enum HorizontalHeaderFormat : int
-    {
-        NoHeaderRow = 0,
-        NarrowDayNames = 1
-    };
+    enum HorizontalHeaderFormat : int { NoHeaderRow = 0, NarrowDayNames = 1 };
 };
 
 } // namespace morvu

@@ -47,12 +47,7 @@ class BRENQUIL_EXPORT CalendarWidget : public QFrame
 
 public:
     // The values equal QAbstractItemView's of the same names.
-    enum SelectionMode
-    {
-        NoSelection = 0,
-        SingleSelection = 1,
-        MultiSelection = 2
-    };
+    enum SelectionMode { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
     Q_ENUM(SelectionMode)
 
     explicit CalendarWidget(QWidget* parent = nullptr);

@@ -20,7 +20,8 @@ class BRENQUIL_EXPORT BaseTitle : public FancyTitle
 {
     Q_OBJECT
     Q_PROPERTY(bool appButtonShow READ appButtonShow WRITE setAppButtonShow NOTIFY signalAppButtonShowChanged)
-    Q_PROPERTY(bool optionButtonShow READ optionButtonShow WRITE setOptionButtonShow NOTIFY signalOptionButtonShowChanged)
+    Q_PROPERTY(
+        bool optionButtonShow READ optionButtonShow WRITE setOptionButtonShow NOTIFY signalOptionButtonShowChanged)
     Q_PROPERTY(bool minButtonShow READ minButtonShow WRITE setMinButtonShow NOTIFY signalMinButtonShowChanged)
     Q_PROPERTY(bool maxButtonShow READ maxButtonShow WRITE setMaxButtonShow NOTIFY signalMaxButtonShowChanged)
     Q_PROPERTY(bool closeButtonShow READ closeButtonShow WRITE setCloseButtonShow NOTIFY signalCloseButtonShowChanged)

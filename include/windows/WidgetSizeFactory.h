@@ -57,10 +57,7 @@ private:
     QVector<QSize> m_restoreSizes;
 };
 
-enum WidgetMaximizeMode : int {
-    MaximizeToAvailableGeometry = 0,
-    MaximizeToFullScreen = 1
-};
+enum WidgetMaximizeMode : int { MaximizeToAvailableGeometry = 0, MaximizeToFullScreen = 1 };
 
 class WidgetMaximizeManager;
 extern template class BRENQUIL_EXPORT UiSingleton<WidgetMaximizeManager>;

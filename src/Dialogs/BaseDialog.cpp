@@ -135,20 +135,56 @@ void BaseDialog::setCenterWidget(QWidget* w)
     }
 }
 
-QPushButton* BaseDialog::getConfirmButtom() const { return ui->btnConfirm; }
-QPushButton* BaseDialog::getCancelButtom() const { return ui->btnCancel; }
-QWidget* BaseDialog::getBottomWidget() const { return ui->m_BaseDialogBottom; }
-QHBoxLayout* BaseDialog::getBottomLayout() const { return ui->horizontalLayout; }
-BaseTitle* BaseDialog::baseTitle() const { return m_pTitle; }
+QPushButton* BaseDialog::getConfirmButtom() const
+{
+    return ui->btnConfirm;
+}
+QPushButton* BaseDialog::getCancelButtom() const
+{
+    return ui->btnCancel;
+}
+QWidget* BaseDialog::getBottomWidget() const
+{
+    return ui->m_BaseDialogBottom;
+}
+QHBoxLayout* BaseDialog::getBottomLayout() const
+{
+    return ui->horizontalLayout;
+}
+BaseTitle* BaseDialog::baseTitle() const
+{
+    return m_pTitle;
+}
 
-void BaseDialog::setConfirmButtonVisible(bool visible) { showAndEnable(ui->btnConfirm, visible); }
-void BaseDialog::setCancelButtonVisible(bool visible) { showAndEnable(ui->btnCancel, visible); }
-void BaseDialog::setConfirmButtonEnable(bool enable) { ui->btnConfirm->setEnabled(enable); }
-void BaseDialog::setCancelButtonEnable(bool enable) { ui->btnCancel->setEnabled(enable); }
-void BaseDialog::setCloseButtonVisible(bool visible) { m_pTitle->setCloseButtonShow(visible); }
+void BaseDialog::setConfirmButtonVisible(bool visible)
+{
+    showAndEnable(ui->btnConfirm, visible);
+}
+void BaseDialog::setCancelButtonVisible(bool visible)
+{
+    showAndEnable(ui->btnCancel, visible);
+}
+void BaseDialog::setConfirmButtonEnable(bool enable)
+{
+    ui->btnConfirm->setEnabled(enable);
+}
+void BaseDialog::setCancelButtonEnable(bool enable)
+{
+    ui->btnCancel->setEnabled(enable);
+}
+void BaseDialog::setCloseButtonVisible(bool visible)
+{
+    m_pTitle->setCloseButtonShow(visible);
+}
 
-void BaseDialog::setConfirmButtonBehavior(bool enable) { m_bConfirmBehavior = enable; }
-void BaseDialog::setCancelButtonBehavior(bool enable) { m_bCancelBehavior = enable; }
+void BaseDialog::setConfirmButtonBehavior(bool enable)
+{
+    m_bConfirmBehavior = enable;
+}
+void BaseDialog::setCancelButtonBehavior(bool enable)
+{
+    m_bCancelBehavior = enable;
+}
 
 void BaseDialog::setMinBtnBehavior(bool enable)
 {
@@ -157,7 +193,8 @@ void BaseDialog::setMinBtnBehavior(bool enable)
 
 void BaseDialog::setMaxBtnBehavior(bool enable)
 {
-    m_bMaxConnected = setReaction(enable, m_bMaxConnected, &BaseTitle::signalMaxButtonClicked, &BaseDialog::restoreWindow);
+    m_bMaxConnected =
+        setReaction(enable, m_bMaxConnected, &BaseTitle::signalMaxButtonClicked, &BaseDialog::restoreWindow);
 }
 
 void BaseDialog::setCloseBtnBehavior(bool enable)
@@ -165,11 +202,26 @@ void BaseDialog::setCloseBtnBehavior(bool enable)
     m_bCloseConnected = setReaction(enable, m_bCloseConnected, &BaseTitle::signalCloseButtonClicked, &QWidget::close);
 }
 
-bool BaseDialog::isEnabledMinConnection() const { return m_bMinConnected; }
-bool BaseDialog::isEnabledMaxConnection() const { return m_bMaxConnected; }
-bool BaseDialog::isEnabledCloseConnection() const { return m_bCloseConnected; }
-bool BaseDialog::isEnabledConfirmConnection() const { return m_bConfirmBehavior; }
-bool BaseDialog::isEnabledCancelConnection() const { return m_bCancelBehavior; }
+bool BaseDialog::isEnabledMinConnection() const
+{
+    return m_bMinConnected;
+}
+bool BaseDialog::isEnabledMaxConnection() const
+{
+    return m_bMaxConnected;
+}
+bool BaseDialog::isEnabledCloseConnection() const
+{
+    return m_bCloseConnected;
+}
+bool BaseDialog::isEnabledConfirmConnection() const
+{
+    return m_bConfirmBehavior;
+}
+bool BaseDialog::isEnabledCancelConnection() const
+{
+    return m_bCancelBehavior;
+}
 
 void BaseDialog::addTitleButton(QAbstractButton* button)
 {
@@ -193,7 +245,8 @@ QMargins BaseDialog::toplevelContentsMargins() const
 void BaseDialog::SetFixedSize(int w, int h)
 {
     setFixedSize(w, h);
-    const int bars = (m_bTitleVisible ? m_pTitle->height() : 0) + (m_bBottomVisible ? ui->m_BaseDialogBottom->height() : 0);
+    const int bars =
+        (m_bTitleVisible ? m_pTitle->height() : 0) + (m_bBottomVisible ? ui->m_BaseDialogBottom->height() : 0);
     ui->mainBorder->setFixedSize(w, h - bars);
     if (m_pCenterWidget) {
         const QMargins m = ui->BorderLayout->contentsMargins();
@@ -228,9 +281,11 @@ void BaseDialog::setDefaultText(const QString& text, int fontSize, bool blod)
         return;
     // The plain form may have switched the label to plain text.
     ui->m_labelNULL->setTextFormat(Qt::AutoText);
-    const QString tmpl = blod
-        ? QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt; font-weight:600;\">%1</span></p></body></html>")
-        : QStringLiteral("<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt;\">%1</span></p></body></html>");
+    const QString tmpl =
+        blod ? QStringLiteral(
+            "<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt; font-weight:600;\">%1</span></p></body></html>")
+             : QStringLiteral(
+                 "<html><head/><body><p align=\"center\"><span style=\" font-size:%2pt;\">%1</span></p></body></html>");
     // One arg call: markers inside the text stay as they are.
     ui->m_labelNULL->setText(tmpl.arg(text, QString::number(fontSize)));
 }
@@ -243,9 +298,18 @@ void BaseDialog::setDefaultText(const QString& text)
     ui->m_labelNULL->setText(text);
 }
 
-void BaseDialog::setConfirmButtonText(const QString& text) { ui->btnConfirm->setText(text); }
-void BaseDialog::setCancelButtonText(const QString& text) { ui->btnCancel->setText(text); }
-void BaseDialog::setBottomBarHeight(int height) { ui->m_BaseDialogBottom->setFixedHeight(height); }
+void BaseDialog::setConfirmButtonText(const QString& text)
+{
+    ui->btnConfirm->setText(text);
+}
+void BaseDialog::setCancelButtonText(const QString& text)
+{
+    ui->btnCancel->setText(text);
+}
+void BaseDialog::setBottomBarHeight(int height)
+{
+    ui->m_BaseDialogBottom->setFixedHeight(height);
+}
 
 void BaseDialog::setBottomVisible(bool value)
 {

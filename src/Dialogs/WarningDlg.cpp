@@ -41,7 +41,8 @@ int runModal(WarningDlg* dlg)
 } // namespace
 
 WarningDlg::WarningDlg(QWidget* parent, bool bShowBottom)
-    : BaseDialog(false, false, false, false, true, false, false, parent), ui(new Ui_WarnDlgClass)
+    : BaseDialog(false, false, false, false, true, false, false, parent),
+      ui(new Ui_WarnDlgClass)
 {
     ui->setupUi(getSetupUiWidget());
     setBottomVisible(bShowBottom);

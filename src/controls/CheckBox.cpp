@@ -217,8 +217,7 @@ void Switch::setSwitch(bool on)
     setProperty("checked", on ? QStringLiteral("ON") : QStringLiteral("OFF"));
 
     // Property selectors are matched at polish time only.
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_btnON),
-                       static_cast<QWidget*>(m_btnOFF)}) {
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_btnON), static_cast<QWidget*>(m_btnOFF)}) {
         w->style()->unpolish(w);
         w->style()->polish(w);
     }

@@ -173,7 +173,9 @@ void PasswordLineEdit::keyPressEvent(QKeyEvent* e)
 // ValidateLineEdit
 
 ValidateLineEdit::ValidateLineEdit(QWidget* parent)
-    : LineEdit(parent), m_regExp(QString::fromLatin1(kForbidden)), m_bCustomRegExp(false)
+    : LineEdit(parent),
+      m_regExp(QString::fromLatin1(kForbidden)),
+      m_bCustomRegExp(false)
 {
     connect(this, &QLineEdit::textChanged, this, &ValidateLineEdit::OnTextChanged);
 }
@@ -195,10 +197,9 @@ void ValidateLineEdit::OnTextChanged(const QString& text)
     if (containsForbidden(m_regExp, text)) {
         // Runs this check again on the last good text, which passes silently.
         setText(m_strLastText);
-        const QString warning = m_bCustomRegExp
-                                    ? m_strMessage
-                                    : tr("Input cannot contain any of the following characters:")
-                                          + QStringLiteral("\n / \\ : * ? \" < > |");
+        const QString warning = m_bCustomRegExp ? m_strMessage
+                                                : tr("Input cannot contain any of the following characters:")
+                                                      + QStringLiteral("\n / \\ : * ? \" < > |");
         ToolTip::ShowText(mapToGlobal(QPoint(0, 0)), warning, nullptr);
         return;
     }
@@ -212,9 +213,9 @@ void ValidateLineEdit::OnTextChanged(const QString& text)
 
 ValidateLineEditEx::ValidateLineEditEx(QWidget* parent) : ValidateLineEdit(parent)
 {
-    SetRegExp(QRegExp(QString::fromLatin1(kForbiddenEx)),
-              tr("Input cannot contain any of the following characters:") + QStringLiteral("\n")
-                  + QStringLiteral(" ' / \\ : * ? \" < > |"));
+    SetRegExp(QRegExp(QString::fromLatin1(kForbiddenEx)), tr("Input cannot contain any of the following characters:")
+                                                              + QStringLiteral("\n")
+                                                              + QStringLiteral(" ' / \\ : * ? \" < > |"));
 }
 
 ValidateLineEditEx::~ValidateLineEditEx() = default;

@@ -19,10 +19,7 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
 
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
-PushButton::PushButton(const QIcon& icon, const QString& text, QWidget* parent)
-    : QPushButton(icon, text, parent)
-{
-}
+PushButton::PushButton(const QIcon& icon, const QString& text, QWidget* parent) : QPushButton(icon, text, parent) {}
 
 PushButton::~PushButton() = default;
 
@@ -107,8 +104,7 @@ DelayButton::DelayButton(const QString& text, QWidget* parent) : PushButton(text
     InitButton();
 }
 
-DelayButton::DelayButton(const QIcon& icon, const QString& text, QWidget* parent)
-    : PushButton(icon, text, parent)
+DelayButton::DelayButton(const QIcon& icon, const QString& text, QWidget* parent) : PushButton(icon, text, parent)
 {
     InitButton();
 }

@@ -12,9 +12,10 @@ namespace morvu {
 static const int kSegmentGap = 6;
 
 SelfDrawnButton::SelfDrawnButton(int count, QWidget* parent, DrawType type)
-    : PushButton(parent), m_drawType(type), m_nShowCount(count)
-{
-}
+    : PushButton(parent),
+      m_drawType(type),
+      m_nShowCount(count)
+{}
 
 SelfDrawnButton::SelfDrawnButton(QWidget* parent) : PushButton(parent) {}
 

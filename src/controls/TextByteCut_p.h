@@ -13,9 +13,9 @@ namespace morvu {
 
 struct TextByteCut
 {
-    QString text;      // what is left
-    int cursor = 0;    // where the cursor goes in it
-    bool cut = false;  // whether anything was removed
+    QString text;     // what is left
+    int cursor = 0;   // where the cursor goes in it
+    bool cut = false; // whether anything was removed
 };
 
 // Shortens text until the codec gives at most limit bytes for it. Whole code
@@ -59,8 +59,7 @@ inline TextByteCut CutTextToByteLimit(const QString& text, int cursor, int limit
     auto candidate = [&](int k) -> Candidate {
         if (k <= p) {
             int start = p - k;
-            if (start > 0 && start < length && text.at(start).isLowSurrogate()
-                && text.at(start - 1).isHighSurrogate())
+            if (start > 0 && start < length && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
                 --start;
             return {text.left(start) + text.midRef(p), start};
         }
@@ -71,7 +70,7 @@ inline TextByteCut CutTextToByteLimit(const QString& text, int cursor, int limit
         return {text.mid(p, keep), 0};
     };
 
-    const int total = length;  // removing everything leaves the empty text
+    const int total = length; // removing everything leaves the empty text
     Candidate best = candidate(total);
     if (fits(best.text)) {
         // lo never fits, hi always does.

@@ -48,8 +48,7 @@ void TextEdit::OnTextChanged()
         Q_EMIT SignalTextChanged(toPlainText());
         return;
     }
-    const TextByteCut cut =
-        CutTextToByteLimit(toPlainText(), textCursor().position(), m_nMaxTextLength, m_pTextCodec);
+    const TextByteCut cut = CutTextToByteLimit(toPlainText(), textCursor().position(), m_nMaxTextLength, m_pTextCodec);
     if (cut.cut) {
         // Plain text: typed markup stays literal. Re-set only after a cut, so
         // ordinary typing keeps its undo history and costs no full re-layout.

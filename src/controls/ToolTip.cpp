@@ -31,9 +31,11 @@ int tipHoldTime(qint64 textLength, qint64 baseMs)
 namespace {
 
 // What tells the two tip windows apart.
-template <class Label> struct TipTraits;
+template <class Label>
+struct TipTraits;
 
-template <> struct TipTraits<ToolLabel>
+template <>
+struct TipTraits<ToolLabel>
 {
     static ToolLabel*& current() { return ToolLabel::instance; }
     static QPalette& palette()
@@ -42,14 +44,12 @@ template <> struct TipTraits<ToolLabel>
         return p;
     }
     static const char* fontKey() { return "CToolLabel"; }
-    static void warnRectWithoutWidget()
-    {
-        qWarning("CToolTip::setTipRect: Cannot pass null widget if rect is set");
-    }
+    static void warnRectWithoutWidget() { qWarning("CToolTip::setTipRect: Cannot pass null widget if rect is set"); }
     static constexpr qint64 holdBaseMs = 8000;
 };
 
-template <> struct TipTraits<CToolLabelForStatus>
+template <>
+struct TipTraits<CToolLabelForStatus>
 {
     static CToolLabelForStatus*& current() { return CToolLabelForStatus::instance; }
     static QPalette& palette()
@@ -115,7 +115,8 @@ QRect tipScreenGeometry(int number)
 } // namespace
 
 // The behaviour shared by ToolLabel and CToolLabelForStatus.
-template <class Label> struct TipLabelOps
+template <class Label>
+struct TipLabelOps
 {
     using Traits = TipTraits<Label>;
 
@@ -438,72 +439,71 @@ void ToolTipForStatus::SetFont(const QFont& font)
 
 // The two windows forward to the shared operations; one definition keeps the
 // twins from drifting apart.
-#define BRENQUIL_TIP_LABEL_METHODS(Label)                                      \
-    Label::Label(const QString& text, QWidget* parent)                         \
-        : QLabel(parent, Qt::ToolTip)                                          \
-    {                                                                          \
-        TipLabelOps<Label>::construct(this, text);                             \
-    }                                                                          \
-    Label::~Label()                                                            \
-    {                                                                          \
-        TipLabelOps<Label>::destroy(this);                                     \
-    }                                                                          \
-    void Label::ReuseTip(const QString& text)                                  \
-    {                                                                          \
-        TipLabelOps<Label>::reuseTip(this, text);                              \
-    }                                                                          \
-    void Label::RestartExpireTimer()                                           \
-    {                                                                          \
-        TipLabelOps<Label>::restartExpireTimer(this);                          \
-    }                                                                          \
-    void Label::hideTip()                                                      \
-    {                                                                          \
-        TipLabelOps<Label>::hideTip(this);                                     \
-    }                                                                          \
-    void Label::hideTipImmediately()                                           \
-    {                                                                          \
-        TipLabelOps<Label>::hideTipImmediately(this);                          \
-    }                                                                          \
-    void Label::setTipRect(QWidget* w, const QRect& rect)                      \
-    {                                                                          \
-        TipLabelOps<Label>::setTipRect(this, w, rect);                         \
-    }                                                                          \
-    void Label::placeTip(const QPoint& globalPos, QWidget* w)                  \
-    {                                                                          \
-        TipLabelOps<Label>::placeTip(this, globalPos, w);                      \
-    }                                                                          \
-    int Label::getTipScreen(const QPoint& globalPos, QWidget* w)               \
-    {                                                                          \
-        return tipScreenNumber(globalPos, w);                                  \
-    }                                                                          \
-    bool Label::tipChanged(const QPoint& pos, const QString& text, QObject* o) \
-    {                                                                          \
-        return TipLabelOps<Label>::tipChanged(this, pos, text, o);             \
-    }                                                                          \
-    bool Label::eventFilter(QObject*, QEvent* e)                               \
-    {                                                                          \
-        TipLabelOps<Label>::eventFilter(this, e);                              \
-        return false;                                                          \
-    }                                                                          \
-    void Label::timerEvent(QTimerEvent* e)                                     \
-    {                                                                          \
-        TipLabelOps<Label>::timerEvent(this, e);                               \
-    }                                                                          \
-    void Label::mouseMoveEvent(QMouseEvent* e)                                 \
-    {                                                                          \
-        if (TipLabelOps<Label>::mouseMove(this, e))                            \
-            QLabel::mouseMoveEvent(e);                                         \
-    }                                                                          \
-    void Label::paintEvent(QPaintEvent* e)                                     \
-    {                                                                          \
-        TipLabelOps<Label>::paintPanel(this);                                  \
-        QLabel::paintEvent(e);                                                 \
-    }                                                                          \
-    void Label::resizeEvent(QResizeEvent* e)                                   \
-    {                                                                          \
-        TipLabelOps<Label>::applyMask(this);                                   \
-        QLabel::resizeEvent(e);                                                \
-    }
+#define BRENQUIL_TIP_LABEL_METHODS(Label)                                                                              \
+  Label::Label(const QString& text, QWidget* parent) : QLabel(parent, Qt::ToolTip)                                     \
+  {                                                                                                                    \
+    TipLabelOps<Label>::construct(this, text);                                                                         \
+  }                                                                                                                    \
+  Label::~Label()                                                                                                      \
+  {                                                                                                                    \
+    TipLabelOps<Label>::destroy(this);                                                                                 \
+  }                                                                                                                    \
+  void Label::ReuseTip(const QString& text)                                                                            \
+  {                                                                                                                    \
+    TipLabelOps<Label>::reuseTip(this, text);                                                                          \
+  }                                                                                                                    \
+  void Label::RestartExpireTimer()                                                                                     \
+  {                                                                                                                    \
+    TipLabelOps<Label>::restartExpireTimer(this);                                                                      \
+  }                                                                                                                    \
+  void Label::hideTip()                                                                                                \
+  {                                                                                                                    \
+    TipLabelOps<Label>::hideTip(this);                                                                                 \
+  }                                                                                                                    \
+  void Label::hideTipImmediately()                                                                                     \
+  {                                                                                                                    \
+    TipLabelOps<Label>::hideTipImmediately(this);                                                                      \
+  }                                                                                                                    \
+  void Label::setTipRect(QWidget* w, const QRect& rect)                                                                \
+  {                                                                                                                    \
+    TipLabelOps<Label>::setTipRect(this, w, rect);                                                                     \
+  }                                                                                                                    \
+  void Label::placeTip(const QPoint& globalPos, QWidget* w)                                                            \
+  {                                                                                                                    \
+    TipLabelOps<Label>::placeTip(this, globalPos, w);                                                                  \
+  }                                                                                                                    \
+  int Label::getTipScreen(const QPoint& globalPos, QWidget* w)                                                         \
+  {                                                                                                                    \
+    return tipScreenNumber(globalPos, w);                                                                              \
+  }                                                                                                                    \
+  bool Label::tipChanged(const QPoint& pos, const QString& text, QObject* o)                                           \
+  {                                                                                                                    \
+    return TipLabelOps<Label>::tipChanged(this, pos, text, o);                                                         \
+  }                                                                                                                    \
+  bool Label::eventFilter(QObject*, QEvent* e)                                                                         \
+  {                                                                                                                    \
+    TipLabelOps<Label>::eventFilter(this, e);                                                                          \
+    return false;                                                                                                      \
+  }                                                                                                                    \
+  void Label::timerEvent(QTimerEvent* e)                                                                               \
+  {                                                                                                                    \
+    TipLabelOps<Label>::timerEvent(this, e);                                                                           \
+  }                                                                                                                    \
+  void Label::mouseMoveEvent(QMouseEvent* e)                                                                           \
+  {                                                                                                                    \
+    if (TipLabelOps<Label>::mouseMove(this, e))                                                                        \
+      QLabel::mouseMoveEvent(e);                                                                                       \
+  }                                                                                                                    \
+  void Label::paintEvent(QPaintEvent* e)                                                                               \
+  {                                                                                                                    \
+    TipLabelOps<Label>::paintPanel(this);                                                                              \
+    QLabel::paintEvent(e);                                                                                             \
+  }                                                                                                                    \
+  void Label::resizeEvent(QResizeEvent* e)                                                                             \
+  {                                                                                                                    \
+    TipLabelOps<Label>::applyMask(this);                                                                               \
+    QLabel::resizeEvent(e);                                                                                            \
+  }
 
 BRENQUIL_TIP_LABEL_METHODS(ToolLabel)
 BRENQUIL_TIP_LABEL_METHODS(CToolLabelForStatus)

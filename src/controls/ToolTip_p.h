@@ -40,7 +40,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    template <class> friend struct TipLabelOps;
+    template <class>
+    friend struct TipLabelOps;
 
     QBasicTimer m_hideTimer;
     QBasicTimer m_expireTimer;

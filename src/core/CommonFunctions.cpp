@@ -112,40 +112,74 @@ QString GetFileSize(quint64 bytes, const QString& unit, int precision)
 QString GetEventName(QEvent::Type type)
 {
     switch (static_cast<int>(type)) {
-    case 0: return QStringLiteral("None");
-    case 1: return QStringLiteral("Timer");
-    case 2: return QStringLiteral("MouseButtonPress");
-    case 3: return QStringLiteral("MouseButtonRelease");
-    case 4: return QStringLiteral("MouseButtonDblClick");
-    case 5: return QStringLiteral("MouseMove");
-    case 6: return QStringLiteral("KeyPress");
-    case 7: return QStringLiteral("KeyRelease");
-    case 8: return QStringLiteral("FocusIn");
-    case 9: return QStringLiteral("FocusOut");
-    case 10: return QStringLiteral("Enter");
-    case 11: return QStringLiteral("Leave");
-    case 12: return QStringLiteral("Paint");
-    case 13: return QStringLiteral("Move");
-    case 14: return QStringLiteral("Resize");
-    case 17: return QStringLiteral("Show");
-    case 18: return QStringLiteral("Hide");
-    case 19: return QStringLiteral("Close");
-    case 24: return QStringLiteral("WindowActivate");
-    case 25: return QStringLiteral("WindowDeactivate");
-    case 27: return QStringLiteral("HideToParent");
-    case 31: return QStringLiteral("Wheel");
-    case 60: return QStringLiteral("DragEnter");
-    case 61: return QStringLiteral("DragMove");
-    case 62: return QStringLiteral("DragLeave");
-    case 63: return QStringLiteral("Drop");
-    case 64: return QStringLiteral("DragResponse");
-    case 68: return QStringLiteral("ChildAdded");
-    case 69: return QStringLiteral("ChildPolished");
-    case 77: return QStringLiteral("UpdateRequest");
-    case 127: return QStringLiteral("HoverEnter");
-    case 128: return QStringLiteral("HoverLeave");
-    case 129: return QStringLiteral("HoverMove");
-    default: return QString::number(static_cast<int>(type), 10);
+    case 0:
+        return QStringLiteral("None");
+    case 1:
+        return QStringLiteral("Timer");
+    case 2:
+        return QStringLiteral("MouseButtonPress");
+    case 3:
+        return QStringLiteral("MouseButtonRelease");
+    case 4:
+        return QStringLiteral("MouseButtonDblClick");
+    case 5:
+        return QStringLiteral("MouseMove");
+    case 6:
+        return QStringLiteral("KeyPress");
+    case 7:
+        return QStringLiteral("KeyRelease");
+    case 8:
+        return QStringLiteral("FocusIn");
+    case 9:
+        return QStringLiteral("FocusOut");
+    case 10:
+        return QStringLiteral("Enter");
+    case 11:
+        return QStringLiteral("Leave");
+    case 12:
+        return QStringLiteral("Paint");
+    case 13:
+        return QStringLiteral("Move");
+    case 14:
+        return QStringLiteral("Resize");
+    case 17:
+        return QStringLiteral("Show");
+    case 18:
+        return QStringLiteral("Hide");
+    case 19:
+        return QStringLiteral("Close");
+    case 24:
+        return QStringLiteral("WindowActivate");
+    case 25:
+        return QStringLiteral("WindowDeactivate");
+    case 27:
+        return QStringLiteral("HideToParent");
+    case 31:
+        return QStringLiteral("Wheel");
+    case 60:
+        return QStringLiteral("DragEnter");
+    case 61:
+        return QStringLiteral("DragMove");
+    case 62:
+        return QStringLiteral("DragLeave");
+    case 63:
+        return QStringLiteral("Drop");
+    case 64:
+        return QStringLiteral("DragResponse");
+    case 68:
+        return QStringLiteral("ChildAdded");
+    case 69:
+        return QStringLiteral("ChildPolished");
+    case 77:
+        return QStringLiteral("UpdateRequest");
+    case 127:
+        return QStringLiteral("HoverEnter");
+    case 128:
+        return QStringLiteral("HoverLeave");
+    case 129:
+        return QStringLiteral("HoverMove");
+    default:
+        return QString::number(static_cast<int>(type), 10);
     }
 }
 
@@ -215,8 +249,10 @@ QScreen* screenAtOrNearest(const QPoint& p)
         const QRect g = screen->geometry();
         if (g.contains(p))
             return screen;
-        const qint64 dx = p.x() < g.left() ? qint64(g.left()) - p.x() : (p.x() > g.right() ? qint64(p.x()) - g.right() : 0);
-        const qint64 dy = p.y() < g.top() ? qint64(g.top()) - p.y() : (p.y() > g.bottom() ? qint64(p.y()) - g.bottom() : 0);
+        const qint64 dx =
+            p.x() < g.left() ? qint64(g.left()) - p.x() : (p.x() > g.right() ? qint64(p.x()) - g.right() : 0);
+        const qint64 dy =
+            p.y() < g.top() ? qint64(g.top()) - p.y() : (p.y() > g.bottom() ? qint64(p.y()) - g.bottom() : 0);
         const qint64 distance = dx * dx + dy * dy;
         if (!nearest || distance < best) {
             nearest = screen;
@@ -405,8 +441,10 @@ void CopyModelData(QStandardItemModel* source, const QModelIndex& sourceParent, 
 
     // Items are read without itemFromIndex on the cells: it would create the
     // missing ones in the source.
-    QStandardItem* sourceItem = sourceParent.isValid() ? source->itemFromIndex(sourceParent) : source->invisibleRootItem();
-    QStandardItem* targetItem = targetParent.isValid() ? target->itemFromIndex(targetParent) : target->invisibleRootItem();
+    QStandardItem* sourceItem =
+        sourceParent.isValid() ? source->itemFromIndex(sourceParent) : source->invisibleRootItem();
+    QStandardItem* targetItem =
+        targetParent.isValid() ? target->itemFromIndex(targetParent) : target->invisibleRootItem();
     if (!sourceItem || !targetItem)
         return;
     const int columns = source->columnCount(sourceParent);

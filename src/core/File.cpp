@@ -71,10 +71,7 @@ QStringList GetDragFiles(const QMimeData* data)
     return files;
 }
 
-FileDragFilter::FileDragFilter(QObject* parent)
-    : QObject(parent)
-{
-}
+FileDragFilter::FileDragFilter(QObject* parent) : QObject(parent) {}
 
 FileDragFilter::~FileDragFilter() = default;
 

@@ -153,14 +153,14 @@ QDomNode firstTextChild(const QDomElement& element)
 } // namespace
 
 GenericDS::GenericDS()
-    : m_element(QSharedPointer<QDomElement>::create()), m_document(QSharedPointer<QDomDocument>::create())
-{
-}
+    : m_element(QSharedPointer<QDomElement>::create()),
+      m_document(QSharedPointer<QDomDocument>::create())
+{}
 
 GenericDS::GenericDS(const QSharedPointer<QDomElement>& element, const QSharedPointer<QDomDocument>& document)
-    : m_element(element), m_document(document)
-{
-}
+    : m_element(element),
+      m_document(document)
+{}
 
 GenericDS::GenericDS(const GenericDS& other) = default;
 GenericDS& GenericDS::operator=(const GenericDS& other) = default;

@@ -92,8 +92,8 @@ bool ParseIpv4Multicast(const QString& text)
 {
     // Anchored: a match must begin at position 0, and trying every later start
     // position on a long text would only waste time.
-    static const QRegExp multicast(QStringLiteral("^(\\d+)(\\.)(\\d+)(\\.)(\\d+)(\\.)(\\d+)"),
-                                   Qt::CaseSensitive, QRegExp::RegExp);
+    static const QRegExp multicast(QStringLiteral("^(\\d+)(\\.)(\\d+)(\\.)(\\d+)(\\.)(\\d+)"), Qt::CaseSensitive,
+                                   QRegExp::RegExp);
     QRegExp rx(multicast);
     if (rx.indexIn(text, 0, QRegExp::CaretAtZero) != 0)
         return false;
@@ -296,25 +296,25 @@ bool isContextFree(const QRegExp& rx)
 } // namespace
 
 RegExpValidator::RegExpValidator(int maxLength, QObject* parent)
-    : QRegExpValidator(parent)
-    , m_nMaxLength(maxLength)
-    , m_pTextCodec(nullptr)
+    : QRegExpValidator(parent),
+      m_nMaxLength(maxLength),
+      m_pTextCodec(nullptr)
 {
     InitValidator();
 }
 
 RegExpValidator::RegExpValidator(const QRegExp& forbidden, QObject* parent)
-    : QRegExpValidator(forbidden, parent)
-    , m_nMaxLength(-1)
-    , m_pTextCodec(nullptr)
+    : QRegExpValidator(forbidden, parent),
+      m_nMaxLength(-1),
+      m_pTextCodec(nullptr)
 {
     InitValidator();
 }
 
 RegExpValidator::RegExpValidator(int maxLength, const QRegExp& forbidden, QObject* parent)
-    : QRegExpValidator(forbidden, parent)
-    , m_nMaxLength(maxLength)
-    , m_pTextCodec(nullptr)
+    : QRegExpValidator(forbidden, parent),
+      m_nMaxLength(maxLength),
+      m_pTextCodec(nullptr)
 {
     InitValidator();
 }
@@ -440,15 +440,9 @@ QValidator::State RegExpValidator::validate(QString& input, int& pos) const
 
 // ---------------------------------------------------------------------------
 
-IntValidator::IntValidator(QObject* parent)
-    : QIntValidator(parent)
-{
-}
+IntValidator::IntValidator(QObject* parent) : QIntValidator(parent) {}
 
-IntValidator::IntValidator(int bottom, int top, QObject* parent)
-    : QIntValidator(bottom, top, parent)
-{
-}
+IntValidator::IntValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
 
 IntValidator::~IntValidator() = default;
 

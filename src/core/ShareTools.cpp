@@ -43,9 +43,7 @@ MessgaeDebugger& MessgaeDebugger::operator<<(const QString& message)
     return *this;
 }
 
-void MessgaeDebugger::debugMessageRealize(const QString&)
-{
-}
+void MessgaeDebugger::debugMessageRealize(const QString&) {}
 
 ShareLayoutClearner clearLayout()
 {
@@ -81,9 +79,7 @@ MessgaeDebugger debugMessage()
     return MessgaeDebugger();
 }
 
-void debugMessage(const QString&)
-{
-}
+void debugMessage(const QString&) {}
 
 void addWidgetToListWidget(QListWidget* list, QWidget* widget, QListWidgetItem* item)
 {
@@ -199,8 +195,8 @@ bool saveFileContent(const QString& path, const QByteArray& data)
 
 bool rectIn(const QRectF& r, const QPointF& p)
 {
-    return p.x() - r.x() > -0.0001 && r.x() + r.width() - p.x() > -0.0001
-        && r.y() + r.height() - p.y() > -0.0001 && p.y() - r.y() > -0.0001;
+    return p.x() - r.x() > -0.0001 && r.x() + r.width() - p.x() > -0.0001 && r.y() + r.height() - p.y() > -0.0001
+           && p.y() - r.y() > -0.0001;
 }
 
 QPointF getLinearFocus(const QLineF& a, const QLineF& b)

@@ -41,9 +41,9 @@ TemporaryDataManager::TemporaryDataManager() : m_ownsStore(true)
 }
 
 TemporaryDataManager::TemporaryDataManager(const TemporaryDataManager& other)
-    : UiSingleton<TemporaryDataManager>(other), m_organizationName(other.m_organizationName)
-{
-}
+    : UiSingleton<TemporaryDataManager>(other),
+      m_organizationName(other.m_organizationName)
+{}
 
 TemporaryDataManager& TemporaryDataManager::operator=(const TemporaryDataManager& other)
 {
@@ -85,7 +85,10 @@ void TemporaryDataManager::Clear()
 
 WaitWatcher::WaitWatcher() = default;
 WaitWatcher::WaitWatcher(const WaitWatcher& other) : UiSingleton<WaitWatcher>(other) {}
-WaitWatcher& WaitWatcher::operator=(const WaitWatcher&) { return *this; }
+WaitWatcher& WaitWatcher::operator=(const WaitWatcher&)
+{
+    return *this;
+}
 WaitWatcher::~WaitWatcher() = default;
 
 } // namespace morvu

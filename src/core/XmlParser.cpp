@@ -8,9 +8,11 @@
 #include <utility>
 
 XmlAttribute::XmlAttribute(XmlElement* owner, QString name, QString value, QObject* parent)
-    : QObject(parent), m_owner(owner), m_name(std::move(name)), m_value(std::move(value))
-{
-}
+    : QObject(parent),
+      m_owner(owner),
+      m_name(std::move(name)),
+      m_value(std::move(value))
+{}
 
 XmlAttribute::~XmlAttribute() = default;
 
@@ -25,9 +27,10 @@ QString XmlAttribute::valueStr() const
 }
 
 XmlElement::XmlElement(XmlElement* parentElement, QString name, QObject* parent)
-    : QObject(parent), m_parentElement(parentElement), m_name(std::move(name))
-{
-}
+    : QObject(parent),
+      m_parentElement(parentElement),
+      m_name(std::move(name))
+{}
 
 XmlElement::~XmlElement() = default;
 

@@ -22,15 +22,14 @@ QString monthText(const QDate& date)
 
 BeginEndCalendarWidget::BeginEndCalendarWidget(QWidget* parent, Qt::WindowFlags f)
     : BeginEndCalendarWidget(parent, false, f)
-{
-}
+{}
 
 BeginEndCalendarWidget::BeginEndCalendarWidget(QWidget* parent, bool withTime, Qt::WindowFlags f)
-    : QWidget(parent, f)
-    , m_pUi(nullptr)
-    , m_bWithTime(withTime)
-    , m_pHourPopup{nullptr, nullptr}
-    , m_pMinutePopup{nullptr, nullptr}
+    : QWidget(parent, f),
+      m_pUi(nullptr),
+      m_bWithTime(withTime),
+      m_pHourPopup{nullptr, nullptr},
+      m_pMinutePopup{nullptr, nullptr}
 {
     Init();
 }
@@ -78,8 +77,8 @@ void BeginEndCalendarWidget::Init()
     connect(m_pUi->m_pEndCalendarWidget, SIGNAL(SignalDateChanged(QDate, QDate)), this,
             SIGNAL(SignalDateChanged(QDate, QDate)));
 
-    m_pUi->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ") +
-                                  QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+    m_pUi->m_pLabelToday->setText(tr("Today") + QStringLiteral(": ")
+                                  + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
 }
 
 void BeginEndCalendarWidget::ConnectTimeParts()
@@ -87,11 +86,9 @@ void BeginEndCalendarWidget::ConnectTimeParts()
     connect(m_pUi->m_pBeginTimeEdit, SIGNAL(signalClicked()), this, SLOT(OnClickedTimeEdit()));
     connect(m_pUi->m_pEndTimeEdit, SIGNAL(signalClicked()), this, SLOT(OnClickedTimeEdit()));
     connect(m_pUi->m_pBeginCalendarWidget, SIGNAL(SignalClicked(QDate)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(m_pUi->m_pBeginCalendarWidget, SIGNAL(SignalYearMonthChanged(int, int)), this,
-            SLOT(OnHidePopupTimeWnd()));
+    connect(m_pUi->m_pBeginCalendarWidget, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
     connect(m_pUi->m_pEndCalendarWidget, SIGNAL(SignalClicked(QDate)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(m_pUi->m_pEndCalendarWidget, SIGNAL(SignalYearMonthChanged(int, int)), this,
-            SLOT(OnHidePopupTimeWnd()));
+    connect(m_pUi->m_pEndCalendarWidget, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
 }
 
 void BeginEndCalendarWidget::SetWithTime()

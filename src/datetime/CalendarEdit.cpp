@@ -4,9 +4,7 @@
 
 namespace morvu {
 
-CalendarEdit::CalendarEdit(QWidget* parent)
-    : QWidget(parent)
-    , m_pUi(new Ui_CalendarEdit)
+CalendarEdit::CalendarEdit(QWidget* parent) : QWidget(parent), m_pUi(new Ui_CalendarEdit)
 {
     m_pUi->setupUi(this);
     m_pCalendar = new QCalendarWidget(parent);

@@ -6,19 +6,19 @@
 namespace morvu {
 
 CalendarModel::CalendarModel(QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_firstColumn(1)
-    , m_firstRow(1)
-    , m_date(QDate::currentDate())
-    , m_minimumDate(QDate::fromJulianDay(1))
-    , m_maximumDate(7999, 12, 31)
-    , m_shownYear(m_date.year())
-    , m_shownMonth(m_date.month())
-    , m_firstDay(Qt::Sunday)
-    , m_headerFormatType(struCalendarData::NarrowDayNames)
-    , m_bShowOtherDays(true)
-    , m_rangeBegin(m_date)
-    , m_rangeEnd(m_date)
+    : QAbstractTableModel(parent),
+      m_firstColumn(1),
+      m_firstRow(1),
+      m_date(QDate::currentDate()),
+      m_minimumDate(QDate::fromJulianDay(1)),
+      m_maximumDate(7999, 12, 31),
+      m_shownYear(m_date.year()),
+      m_shownMonth(m_date.month()),
+      m_firstDay(Qt::Sunday),
+      m_headerFormatType(struCalendarData::NarrowDayNames),
+      m_bShowOtherDays(true),
+      m_rangeBegin(m_date),
+      m_rangeEnd(m_date)
 {
     RemoveWeekNumberColumn();
 }

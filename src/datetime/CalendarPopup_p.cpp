@@ -95,8 +95,7 @@ bool ConnectToSlotIfPresent(const QObject* sender, const char* signal, const QOb
     // SLOT() puts a code digit in front of the signature.
     const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
     if (receiver->metaObject()->indexOfSlot(signature.constData()) < 0) {
-        qWarning("%s has no slot %s; it is not connected", receiver->metaObject()->className(),
-                 signature.constData());
+        qWarning("%s has no slot %s; it is not connected", receiver->metaObject()->className(), signature.constData());
         return false;
     }
     return QObject::connect(sender, signal, receiver, slot);
@@ -104,8 +103,7 @@ bool ConnectToSlotIfPresent(const QObject* sender, const char* signal, const QOb
 
 // --- ComplexCalendarTimePopup --------------------------------------------------
 
-ComplexCalendarTimePopup::ComplexCalendarTimePopup(QWidget* parent)
-    : CalendarTimeWidget(parent, Qt::Popup)
+ComplexCalendarTimePopup::ComplexCalendarTimePopup(QWidget* parent) : CalendarTimeWidget(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_WindowPropagation);
     connect(this, SIGNAL(SignalClickedConfirmBtn()), this, SLOT(OnClickedConfirmBtn()));
@@ -129,9 +127,9 @@ void ComplexCalendarTimePopup::OnClickedConfirmBtn()
 // --- CalendarTimePopup ---------------------------------------------------------
 
 CalendarTimePopup::CalendarTimePopup(QWidget* parent)
-    : QWidget(parent, Qt::Popup)
-    , m_pCalendar(nullptr)
-    , m_bDateChanged(false)
+    : QWidget(parent, Qt::Popup),
+      m_pCalendar(nullptr),
+      m_bDateChanged(false)
 {
     setAttribute(Qt::WA_WindowPropagation);
     SetCalendarWidget(new CalendarWidget(this));

@@ -34,8 +34,8 @@ BRENQUIL_AUTOTEST_EXPORT bool OpenTimeGrid(QWidget* owner, TimeEdit* edit, HourT
 // Connects by signature strings after checking that the receiver has the slot:
 // used for slots of Qt's that are not part of its public interface. A missing
 // slot gives one warning and no connection.
-BRENQUIL_AUTOTEST_EXPORT bool ConnectToSlotIfPresent(const QObject* sender, const char* signal,
-                                                     const QObject* receiver, const char* slot);
+BRENQUIL_AUTOTEST_EXPORT bool ConnectToSlotIfPresent(const QObject* sender, const char* signal, const QObject* receiver,
+                                                     const char* slot);
 
 // A CalendarTimeWidget as the pop-up window of DateTimeEdit. Hides itself on
 // Confirm, after the value check and SignalClickedConfirmBtn.

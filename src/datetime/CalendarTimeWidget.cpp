@@ -11,10 +11,10 @@
 namespace morvu {
 
 CalendarTimeWidget::CalendarTimeWidget(QWidget* parent, Qt::WindowFlags f)
-    : QWidget(parent, f)
-    , m_pUi(new Ui_CalendarTimeWidgetClassUi)
-    , m_pHourPopup(nullptr)
-    , m_pMinutePopup(nullptr)
+    : QWidget(parent, f),
+      m_pUi(new Ui_CalendarTimeWidgetClassUi),
+      m_pHourPopup(nullptr),
+      m_pMinutePopup(nullptr)
 {
     m_pUi->setupUi(this);
     setFixedWidth(m_pUi->m_pCalendarWidget->width());

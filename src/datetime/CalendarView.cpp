@@ -12,9 +12,9 @@
 namespace morvu {
 
 CalendarView::CalendarView(QWidget* parent)
-    : QTableView(parent)
-    , m_bValidDateClicked(false)
-    , m_bPressInShownMonth(false)
+    : QTableView(parent),
+      m_bValidDateClicked(false),
+      m_bPressInShownMonth(false)
 {
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
@@ -247,9 +247,7 @@ void CalendarView::enterEvent(QEvent* event)
     QTableView::enterEvent(event);
 }
 
-void CalendarView::keyboardSearch(const QString&)
-{
-}
+void CalendarView::keyboardSearch(const QString&) {}
 
 QModelIndex CalendarView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
@@ -301,11 +299,8 @@ void CalendarView::resizeEvent(QResizeEvent* event)
     FitRowsToViewport();
 }
 
-CalendarDelegate::CalendarDelegate(CalendarWidget* calendar)
-    : QStyledItemDelegate(calendar)
-    , m_pOwnerCalendar(calendar)
-{
-}
+CalendarDelegate::CalendarDelegate(CalendarWidget* calendar) : QStyledItemDelegate(calendar), m_pOwnerCalendar(calendar)
+{}
 
 CalendarDelegate::~CalendarDelegate() = default;
 

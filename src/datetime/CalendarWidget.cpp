@@ -32,10 +32,7 @@ int stepYear(int year, int step)
 
 } // namespace
 
-CalendarWidget::CalendarWidget(QWidget* parent)
-    : QFrame(parent)
-    , m_pUi(new Ui_CalendarWidgetUi)
-    , m_pModel(nullptr)
+CalendarWidget::CalendarWidget(QWidget* parent) : QFrame(parent), m_pUi(new Ui_CalendarWidgetUi), m_pModel(nullptr)
 {
     m_pUi->setupUi(this);
     setFrameShape(QFrame::NoFrame);
@@ -164,8 +161,7 @@ void CalendarWidget::SetCurrentYearMonth(int year, int month)
     int column = -1;
     m_pModel->CellForDate(QDate(year, month, day), &row, &column);
     if (row != -1 && column != -1)
-        m_pUi->m_pView->selectionModel()->setCurrentIndex(m_pModel->index(row, column),
-                                                          QItemSelectionModel::NoUpdate);
+        m_pUi->m_pView->selectionModel()->setCurrentIndex(m_pModel->index(row, column), QItemSelectionModel::NoUpdate);
 }
 
 void CalendarWidget::ShowNextMonth()
@@ -615,8 +611,7 @@ void CalendarWidget::UpdateCurrentPage(const QDate& date)
     int column = -1;
     m_pModel->CellForDate(target, &row, &column);
     if (row != -1 && column != -1)
-        m_pUi->m_pView->selectionModel()->setCurrentIndex(m_pModel->index(row, column),
-                                                          QItemSelectionModel::NoUpdate);
+        m_pUi->m_pView->selectionModel()->setCurrentIndex(m_pModel->index(row, column), QItemSelectionModel::NoUpdate);
 }
 
 void CalendarWidget::ShowYearMonth(int year, int month)

@@ -37,20 +37,17 @@ void showBelow(QWidget* popup, QWidget* edit)
 
 // --- DateTimeEdit --------------------------------------------------------------
 
-DateTimeEdit::DateTimeEdit(QWidget* parent)
-    : QDateTimeEdit(parent)
+DateTimeEdit::DateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
     init();
 }
 
-DateTimeEdit::DateTimeEdit(const QDateTime& dateTime, QWidget* parent)
-    : QDateTimeEdit(dateTime, parent)
+DateTimeEdit::DateTimeEdit(const QDateTime& dateTime, QWidget* parent) : QDateTimeEdit(dateTime, parent)
 {
     init();
 }
 
-DateTimeEdit::DateTimeEdit(const QDate& date, QWidget* parent)
-    : QDateTimeEdit(date, parent)
+DateTimeEdit::DateTimeEdit(const QDate& date, QWidget* parent) : QDateTimeEdit(date, parent)
 {
     init();
 }
@@ -102,14 +99,12 @@ void DateTimeEdit::mousePressEvent(QMouseEvent*)
 
 // --- YearMonthDayEdit ----------------------------------------------------------
 
-YearMonthDayEdit::YearMonthDayEdit(QWidget* parent)
-    : QDateEdit(parent)
+YearMonthDayEdit::YearMonthDayEdit(QWidget* parent) : QDateEdit(parent)
 {
     init();
 }
 
-YearMonthDayEdit::YearMonthDayEdit(const QDate& date, QWidget* parent)
-    : QDateEdit(date, parent)
+YearMonthDayEdit::YearMonthDayEdit(const QDate& date, QWidget* parent) : QDateEdit(date, parent)
 {
     init();
 }
@@ -147,10 +142,7 @@ void YearMonthDayEdit::mousePressEvent(QMouseEvent*)
 
 // --- DateEdit ------------------------------------------------------------------
 
-DateEdit::DateEdit(QWidget* parent)
-    : QDateEdit(parent)
-{
-}
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {}
 
 DateEdit::~DateEdit() = default;
 

@@ -5,14 +5,12 @@
 
 namespace morvu {
 
-TimeEdit::TimeEdit(QWidget* parent)
-    : QTimeEdit(parent)
+TimeEdit::TimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
     init();
 }
 
-TimeEdit::TimeEdit(const QTime& time, QWidget* parent)
-    : QTimeEdit(time, parent)
+TimeEdit::TimeEdit(const QTime& time, QWidget* parent) : QTimeEdit(time, parent)
 {
     init();
 }

@@ -120,8 +120,7 @@ void Ui_MinuteTimeEditPopupClass::retranslateUi(QFrame*)
     retranslateGrid("MinuteTimeEditPopupClass", tableWidget);
 }
 
-HourTimeEditPopup::HourTimeEditPopup(QWidget* parent)
-    : QFrame(parent)
+HourTimeEditPopup::HourTimeEditPopup(QWidget* parent) : QFrame(parent)
 {
     ui.setupUi(this);
     // Hide first, so an owner reacting to the number sees the grid closed.
@@ -142,8 +141,7 @@ void HourTimeEditPopup::OnItemPressed(QTableWidgetItem* pItem)
         emit SignalTimeChanged(pItem->text().toInt(nullptr, 10));
 }
 
-MinuteTimeEditPopup::MinuteTimeEditPopup(QWidget* parent)
-    : QFrame(parent)
+MinuteTimeEditPopup::MinuteTimeEditPopup(QWidget* parent) : QFrame(parent)
 {
     ui.setupUi(this);
     connect(ui.tableWidget, &QTableWidget::itemPressed, this, &QWidget::hide);

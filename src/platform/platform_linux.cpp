@@ -19,9 +19,7 @@ void sleepMs(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void onLibraryLoad()
-{
-}
+void onLibraryLoad() {}
 
 namespace {
 std::optional<CapsLockState> capsLockOverride;

@@ -20,7 +20,8 @@ void apply(QWidget* button, bool showIt)
 } // namespace
 
 BaseTitle::BaseTitle(bool app, bool option, bool min, bool max, bool close, QWidget* parent)
-    : FancyTitle(parent), ui(new Ui_BaseTitle)
+    : FancyTitle(parent),
+      ui(new Ui_BaseTitle)
 {
     ui->setupUi(this);
     apply(ui->btnApp, app);
@@ -45,11 +46,26 @@ BaseTitle::~BaseTitle()
     delete ui;
 }
 
-bool BaseTitle::appButtonShow() const { return shown(ui->btnApp); }
-bool BaseTitle::optionButtonShow() const { return shown(ui->btnOption); }
-bool BaseTitle::minButtonShow() const { return shown(ui->btnMin); }
-bool BaseTitle::maxButtonShow() const { return shown(ui->btnMax); }
-bool BaseTitle::closeButtonShow() const { return shown(ui->btnClose); }
+bool BaseTitle::appButtonShow() const
+{
+    return shown(ui->btnApp);
+}
+bool BaseTitle::optionButtonShow() const
+{
+    return shown(ui->btnOption);
+}
+bool BaseTitle::minButtonShow() const
+{
+    return shown(ui->btnMin);
+}
+bool BaseTitle::maxButtonShow() const
+{
+    return shown(ui->btnMax);
+}
+bool BaseTitle::closeButtonShow() const
+{
+    return shown(ui->btnClose);
+}
 
 QString BaseTitle::title() const
 {

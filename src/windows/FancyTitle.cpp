@@ -12,9 +12,11 @@ const QPoint noDrag(-1, -1);
 }
 
 FancyTitle::FancyTitle(QWidget* parent)
-    : QFrame(parent), m_dragOffset(noDrag), m_moveEnabled(true), m_doubleClickEnabled(false)
-{
-}
+    : QFrame(parent),
+      m_dragOffset(noDrag),
+      m_moveEnabled(true),
+      m_doubleClickEnabled(false)
+{}
 
 FancyTitle::~FancyTitle() = default;
 

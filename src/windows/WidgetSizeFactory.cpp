@@ -176,9 +176,9 @@ bool WidgetSizeFactory::IsFullScreen(QWidget* w) const
 WidgetMaximizeManager::WidgetMaximizeManager() : m_maximizeMode(MaximizeToAvailableGeometry) {}
 
 WidgetMaximizeManager::WidgetMaximizeManager(const WidgetMaximizeManager& other)
-    : UiSingleton<WidgetMaximizeManager>(other), m_maximizeMode(other.m_maximizeMode)
-{
-}
+    : UiSingleton<WidgetMaximizeManager>(other),
+      m_maximizeMode(other.m_maximizeMode)
+{}
 
 WidgetMaximizeManager& WidgetMaximizeManager::operator=(const WidgetMaximizeManager& other)
 {

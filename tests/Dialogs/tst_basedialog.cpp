@@ -6,8 +6,8 @@
 #include "windows/FramelessResizer_p.h"
 
 #include <QLabel>
-#include <QMetaMethod>
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -58,9 +58,9 @@ private Q_SLOTS:
     void constructorForms()
     {
         QMainWindow host;
-        BaseDialog a;                   // all-true flag constructor
-        BaseDialog b(nullptr);          // parent-only
-        BaseDialog c(&host);            // a derived widget pointer picks the parent one
+        BaseDialog a;          // all-true flag constructor
+        BaseDialog b(nullptr); // parent-only
+        BaseDialog c(&host);   // a derived widget pointer picks the parent one
         BaseDialog d(true, false, true, true, true, false, true, &host);
         QCOMPARE(c.parentWidget(), static_cast<QWidget*>(&host));
         QVERIFY(c.windowFlags() & Qt::FramelessWindowHint);
@@ -76,20 +76,30 @@ private Q_SLOTS:
     {
         // Dialogs built on this frame address its methods by index.
         const QMetaObject* mo = &BaseDialog::staticMetaObject;
-        const QStringList expected{
-            QStringLiteral("signalAppButtonClicked()"), QStringLiteral("signalOptionButtonClicked()"),
-            QStringLiteral("signalMinButtonClicked()"), QStringLiteral("signalMaxButtonClicked()"),
-            QStringLiteral("signalCloseButtonClicked()"), QStringLiteral("signalConfirmButtonClicked()"),
-            QStringLiteral("signalCancelButtonClicked()"),
-            QStringLiteral("setEnableDefaultConnections(bool,bool,bool,bool,bool)"),
-            QStringLiteral("setTitle(QString)"), QStringLiteral("setDefaultText(QString,int,bool)"),
-            QStringLiteral("setDefaultText(QString,int)"), QStringLiteral("setDefaultText(QString)"),
-            QStringLiteral("setConfirmButtonText(QString)"), QStringLiteral("setCancelButtonText(QString)"),
-            QStringLiteral("setBottomBarHeight(int)"), QStringLiteral("setBottomVisible(bool)"),
-            QStringLiteral("setTitleVisible(bool)"), QStringLiteral("onConfirmButtonClicked()"),
-            QStringLiteral("onCancelButtonClicked()"), QStringLiteral("setCenterMargin(int)"),
-            QStringLiteral("setCenterMargins(int,int,int,int)"), QStringLiteral("setWindowAtrrib(bool,bool)"),
-            QStringLiteral("setResizeAtrrib(bool)"), QStringLiteral("restoreWindow()")};
+        const QStringList expected{QStringLiteral("signalAppButtonClicked()"),
+                                   QStringLiteral("signalOptionButtonClicked()"),
+                                   QStringLiteral("signalMinButtonClicked()"),
+                                   QStringLiteral("signalMaxButtonClicked()"),
+                                   QStringLiteral("signalCloseButtonClicked()"),
+                                   QStringLiteral("signalConfirmButtonClicked()"),
+                                   QStringLiteral("signalCancelButtonClicked()"),
+                                   QStringLiteral("setEnableDefaultConnections(bool,bool,bool,bool,bool)"),
+                                   QStringLiteral("setTitle(QString)"),
+                                   QStringLiteral("setDefaultText(QString,int,bool)"),
+                                   QStringLiteral("setDefaultText(QString,int)"),
+                                   QStringLiteral("setDefaultText(QString)"),
+                                   QStringLiteral("setConfirmButtonText(QString)"),
+                                   QStringLiteral("setCancelButtonText(QString)"),
+                                   QStringLiteral("setBottomBarHeight(int)"),
+                                   QStringLiteral("setBottomVisible(bool)"),
+                                   QStringLiteral("setTitleVisible(bool)"),
+                                   QStringLiteral("onConfirmButtonClicked()"),
+                                   QStringLiteral("onCancelButtonClicked()"),
+                                   QStringLiteral("setCenterMargin(int)"),
+                                   QStringLiteral("setCenterMargins(int,int,int,int)"),
+                                   QStringLiteral("setWindowAtrrib(bool,bool)"),
+                                   QStringLiteral("setResizeAtrrib(bool)"),
+                                   QStringLiteral("restoreWindow()")};
         QStringList got;
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
             got << QString::fromLatin1(mo->method(i).methodSignature());
@@ -181,7 +191,8 @@ private Q_SLOTS:
         QSignalSpy close(&d, &BaseDialog::signalCloseButtonClicked);
         bool openAfterClick = false;
         const int got = execClicking(&d, [&] {
-            QAbstractButton* b = button == QLatin1String("confirm") ? static_cast<QAbstractButton*>(d.getConfirmButtom())
+            QAbstractButton* b =
+                button == QLatin1String("confirm")  ? static_cast<QAbstractButton*>(d.getConfirmButtom())
                 : button == QLatin1String("cancel") ? static_cast<QAbstractButton*>(d.getCancelButtom())
                                                     : titleButton(&d, "btnClose");
             QTest::mouseClick(b, Qt::LeftButton);
@@ -259,7 +270,8 @@ private Q_SLOTS:
         QTest::newRow("normal") << "No device" << 12 << false << plain.arg(12).arg(QStringLiteral("No device"));
         // Markers inside the caller's text come out verbatim.
         QTest::newRow("markers") << "50%1 and %2" << 9 << false
-                                 << QString(plain).replace(QStringLiteral("%1pt"), QStringLiteral("9pt"))
+                                 << QString(plain)
+                                        .replace(QStringLiteral("%1pt"), QStringLiteral("9pt"))
                                         .replace(QStringLiteral("%2"), QStringLiteral("50%1 and %2"));
     }
 
@@ -412,9 +424,9 @@ private Q_SLOTS:
 
     void edgeResizing_data()
     {
-        QTest::addColumn<QPoint>("from");      // in dialog coordinates, -1 = right/bottom edge
+        QTest::addColumn<QPoint>("from"); // in dialog coordinates, -1 = right/bottom edge
         QTest::addColumn<QPoint>("delta");
-        QTest::addColumn<QRect>("expected");   // relative change of the geometry
+        QTest::addColumn<QRect>("expected"); // relative change of the geometry
         QTest::newRow("right") << QPoint(-1, 200) << QPoint(40, 0) << QRect(0, 0, 40, 0);
         QTest::newRow("left") << QPoint(0, 200) << QPoint(-30, 0) << QRect(-30, 0, 30, 0);
         QTest::newRow("bottom") << QPoint(150, -1) << QPoint(0, 25) << QRect(0, 0, 0, 25);

@@ -258,26 +258,34 @@ private Q_SLOTS:
                                                                        : QStringLiteral("slot ");
             got << kind + QString::fromLatin1(m.methodSignature());
         }
-        const QStringList expected = {
-            "signal SignalReStartTime()",         "signal SignalPageChanged()",
-            "private slot OnClose()",             "private slot OnAnchorClicked(QUrl)",
-            "private slot OnReStartTime()",       "private slot OnHomePageClicked()",
-            "private slot OnPreviousBtnClicked()", "private slot OnNextBtnClicked()",
-            "private slot OnLastPageBtnClicked()", "private slot OnCurrentPageChanged()",
-            "private slot OnPSWTipHideChkClicked()"};
+        const QStringList expected = {"signal SignalReStartTime()",
+                                      "signal SignalPageChanged()",
+                                      "private slot OnClose()",
+                                      "private slot OnAnchorClicked(QUrl)",
+                                      "private slot OnReStartTime()",
+                                      "private slot OnHomePageClicked()",
+                                      "private slot OnPreviousBtnClicked()",
+                                      "private slot OnNextBtnClicked()",
+                                      "private slot OnLastPageBtnClicked()",
+                                      "private slot OnCurrentPageChanged()",
+                                      "private slot OnPSWTipHideChkClicked()"};
         QCOMPARE(got, expected);
 
         show(QStringLiteral("form"));
         InformationDlg* notice = sharedNotice();
         QVERIFY(notice);
         QCOMPARE(notice->windowTitle(), QStringLiteral("Form"));
-        const QList<QPair<const char*, const char*>> parts = {
-            {"gridLayout_2", "QGridLayout"},       {"m_pLabelPic", "QLabel"},
-            {"m_pLabelPath", "morvu::TextBrowser"}, {"m_pChkPSWTipHide", "morvu::CheckBox"},
-            {"widget", "QWidget"},                 {"gridLayout", "QGridLayout"},
-            {"pHomePageBtn", "QPushButton"},       {"pPreviousBtn", "QPushButton"},
-            {"m_pLabelPage", "QLabel"},            {"pNextBtn", "QPushButton"},
-            {"pLastPageBtn", "QPushButton"}};
+        const QList<QPair<const char*, const char*>> parts = {{"gridLayout_2", "QGridLayout"},
+                                                              {"m_pLabelPic", "QLabel"},
+                                                              {"m_pLabelPath", "morvu::TextBrowser"},
+                                                              {"m_pChkPSWTipHide", "morvu::CheckBox"},
+                                                              {"widget", "QWidget"},
+                                                              {"gridLayout", "QGridLayout"},
+                                                              {"pHomePageBtn", "QPushButton"},
+                                                              {"pPreviousBtn", "QPushButton"},
+                                                              {"m_pLabelPage", "QLabel"},
+                                                              {"pNextBtn", "QPushButton"},
+                                                              {"pLastPageBtn", "QPushButton"}};
         for (const auto& p : parts) {
             QObject* o = notice->findChild<QObject*>(QString::fromLatin1(p.first));
             QVERIFY2(o, p.first);
@@ -349,17 +357,18 @@ private Q_SLOTS:
         const QString a = QStringLiteral("Channel 1 offline");
         const QString b = QStringLiteral("Channel 2 offline");
         const QString c = QStringLiteral("Disk full");
-        QTest::newRow("repeat, even with a check box") << Notices{{a, false, false, false}, {a, false, true, true}}
-                                                       << a << "1/1" << false << false << 1;
-        QTest::newRow("same text as a link") << Notices{{a, false, false, false}, {a, true, false, false}} << a
-                                             << "1/2" << true << false << 2;
-        QTest::newRow("second stays on the first") << Notices{{a, false, true, false}, {b, false, false, false}}
-                                                   << a << "1/2" << true << true << 2;
-        QTest::newRow("second with jumpToNew") << Notices{{a, false, true, false}, {b, false, false, true}} << b
-                                               << "2/2" << true << false << 2;
+        QTest::newRow("repeat, even with a check box")
+            << Notices{{a, false, false, false}, {a, false, true, true}} << a << "1/1" << false << false << 1;
+        QTest::newRow("same text as a link")
+            << Notices{{a, false, false, false}, {a, true, false, false}} << a << "1/2" << true << false << 2;
+        QTest::newRow("second stays on the first")
+            << Notices{{a, false, true, false}, {b, false, false, false}} << a << "1/2" << true << true << 2;
+        QTest::newRow("second with jumpToNew")
+            << Notices{{a, false, true, false}, {b, false, false, true}} << b << "2/2" << true << false << 2;
         // Its plain text differs from what it was given: it still is page 1.
         QTest::newRow("rich first page") << Notices{{"<b>bold</b> news", false, false, false}, {b, false, true, false}}
-                                         << "bold news" << "1/2" << true << false << 2;
+                                         << "bold news"
+                                         << "1/2" << true << false << 2;
         QTest::newRow("three") << Notices{{a, false, false, false}, {b, false, false, false}, {c, false, false, false}}
                                << a << "1/3" << true << false << 3;
         QTest::newRow("jump to the third")
@@ -671,7 +680,9 @@ private Q_SLOTS:
                           : kind == QLatin1String("modal") ? modal
                           : kind == QLatin1String("child") ? m_anchor
                                                            : m_window;
-        QWidget* expected = kind == QLatin1String("modal") ? modal : kind == QLatin1String("child") ? m_window : nullptr;
+        QWidget* expected = kind == QLatin1String("modal")   ? modal
+                            : kind == QLatin1String("child") ? m_window
+                                                             : nullptr;
         InformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("where"), parent, false, false, false);
         InformationDlg* notice = sharedNotice();
         QCOMPARE(notice->parentWidget(), expected);

@@ -62,11 +62,11 @@ QSize expectedSize(WarningDlg* d, const QSize& icon)
     const QMargins c = d->findChild<QLayout*>(QStringLiteral("BorderLayout"))->contentsMargins();
     const QMargins outer = d->toplevelContentsMargins();
     const int bars = (d->baseTitle()->isVisible() ? d->baseTitle()->height() : 0)
-        + (d->getBottomWidget()->isVisible() ? d->getBottomWidget()->height() : 0);
-    const int width =
-        outer.left() + 50 + g.left() + icon.width() + grid->horizontalSpacing() + text.width() + g.right() + outer.right();
+                     + (d->getBottomWidget()->isVisible() ? d->getBottomWidget()->height() : 0);
+    const int width = outer.left() + 50 + g.left() + icon.width() + grid->horizontalSpacing() + text.width() + g.right()
+                      + outer.right();
     const int height = outer.top() + bars + c.top() + g.top() + qMax(icon.height(), text.height()) + g.bottom()
-        + c.bottom() + outer.bottom();
+                       + c.bottom() + outer.bottom();
     return QSize(qMax(width, 302), qMax(height, 227));
 }
 
@@ -84,8 +84,8 @@ bool textFullyVisible(WarningDlg* d)
         top = d->baseTitle()->mapTo(d, QPoint(0, d->baseTitle()->height())).y();
     if (d->getBottomWidget()->isVisible())
         bottom = d->getBottomWidget()->mapTo(d, QPoint(0, 0)).y();
-    return info->width() >= text.width() && info->height() >= text.height() && r.top() >= top
-        && r.bottom() < bottom && r.left() >= 0 && r.right() < d->width();
+    return info->width() >= text.width() && info->height() >= text.height() && r.top() >= top && r.bottom() < bottom
+           && r.left() >= 0 && r.right() < d->width();
 }
 
 class CloseTranslator : public QTranslator
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bottom");
         QTest::addColumn<QSize>("exactly"); // where the minimum holds; else computed
         const QString longLine = QStringLiteral("The device at 192.168.10.24 did not answer within the time allowed, ")
-            + QStringLiteral("so its channels stay offline until it is reachable again");
+                                 + QStringLiteral("so its channels stay offline until it is reachable again");
         QTest::newRow("short text") << "Saved." << true << QSize(302, 227);
         QTest::newRow("short text, no bottom bar") << "Saved." << false << QSize(302, 227);
         QTest::newRow("long line never wraps") << longLine << true << QSize();
@@ -232,15 +232,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("result");
-        QTest::newRow("info, Close") << "info" << "cancel" << 0;
-        QTest::newRow("info, close button") << "info" << "close" << 0;
-        QTest::newRow("info, Escape") << "info" << "escape" << 0;
-        QTest::newRow("info list, Close") << "list" << "cancel" << 0;
-        QTest::newRow("info picture, Close") << "image" << "cancel" << 0;
-        QTest::newRow("question, Confirm") << "check" << "confirm" << 1;
-        QTest::newRow("question, Cancel") << "check" << "cancel" << 0;
-        QTest::newRow("question, close button") << "check" << "close" << 0;
-        QTest::newRow("question, Escape") << "check" << "escape" << 0;
+        QTest::newRow("info, Close") << "info"
+                                     << "cancel" << 0;
+        QTest::newRow("info, close button") << "info"
+                                            << "close" << 0;
+        QTest::newRow("info, Escape") << "info"
+                                      << "escape" << 0;
+        QTest::newRow("info list, Close") << "list"
+                                          << "cancel" << 0;
+        QTest::newRow("info picture, Close") << "image"
+                                             << "cancel" << 0;
+        QTest::newRow("question, Confirm") << "check"
+                                           << "confirm" << 1;
+        QTest::newRow("question, Cancel") << "check"
+                                          << "cancel" << 0;
+        QTest::newRow("question, close button") << "check"
+                                                << "close" << 0;
+        QTest::newRow("question, Escape") << "check"
+                                          << "escape" << 0;
     }
 
     void staticCalls()
@@ -276,7 +285,7 @@ private Q_SLOTS:
                 BrenquilTest::saveGrab(d, QStringLiteral("warningdlg-picture"));
             } else if (action == QLatin1String("cancel")) {
                 BrenquilTest::saveGrab(d, call == QLatin1String("check") ? QStringLiteral("warningdlg-question")
-                                                                        : QStringLiteral("warningdlg-info-") + call);
+                                                                         : QStringLiteral("warningdlg-info-") + call);
             }
             if (action == QLatin1String("cancel"))
                 QTest::mouseClick(d->getCancelButtom(), Qt::LeftButton);

@@ -179,9 +179,9 @@ private Q_SLOTS:
         auto* button = w->findChild<QToolButton*>(QStringLiteral("m_btnClick"));
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(log, (QStringList{QStringLiteral("pressed"), QStringLiteral("released"), QStringLiteral("clicked:1"),
-                                   QStringLiteral("pressed"), QStringLiteral("released"),
-                                   QStringLiteral("clicked:0")}));
+        QCOMPARE(log,
+                 (QStringList{QStringLiteral("pressed"), QStringLiteral("released"), QStringLiteral("clicked:1"),
+                              QStringLiteral("pressed"), QStringLiteral("released"), QStringLiteral("clicked:0")}));
         QCOMPARE(toggle.count(), 0);
         QCOMPARE(mouseClicked.count(), 0); // the button takes the presses
     }
@@ -350,10 +350,10 @@ private Q_SLOTS:
     void switchRestylesAtOnce()
     {
         QWidget host;
-        host.setStyleSheet(QStringLiteral(
-            "QPushButton { background: rgb(255, 255, 255); border: none; }"
-            "morvu--Switch[checked=\"ON\"] QPushButton#m_btnON { background: rgb(0, 160, 0); }"
-            "morvu--Switch[checked=\"OFF\"] QPushButton#m_btnOFF { background: rgb(200, 0, 0); }"));
+        host.setStyleSheet(
+            QStringLiteral("QPushButton { background: rgb(255, 255, 255); border: none; }"
+                           "morvu--Switch[checked=\"ON\"] QPushButton#m_btnON { background: rgb(0, 160, 0); }"
+                           "morvu--Switch[checked=\"OFF\"] QPushButton#m_btnOFF { background: rgb(200, 0, 0); }"));
         auto* s = new Switch(true, &host);
         s->setGeometry(0, 0, 150, 23);
         host.resize(150, 23);

@@ -29,8 +29,8 @@ namespace {
 enum class Config { On, Off, Password, Normal };
 enum class Path { Keys, Menu, MiddleClick, Drop };
 
-const QString kWarning = QStringLiteral("Input cannot contain any of the following characters:")
-                         + QStringLiteral("\n / \\ : * ? \" < > |");
+const QString kWarning =
+    QStringLiteral("Input cannot contain any of the following characters:") + QStringLiteral("\n / \\ : * ? \" < > |");
 const QString kWarningEx = QStringLiteral("Input cannot contain any of the following characters:")
                            + QStringLiteral("\n ' / \\ : * ? \" < > |");
 
@@ -71,10 +71,14 @@ struct EditWindow
 const char* configName(Config c)
 {
     switch (c) {
-    case Config::On: return "on";
-    case Config::Off: return "off";
-    case Config::Password: return "PasswordLineEdit";
-    case Config::Normal: return "normal echo";
+    case Config::On:
+        return "on";
+    case Config::Off:
+        return "off";
+    case Config::Password:
+        return "PasswordLineEdit";
+    case Config::Normal:
+        return "normal echo";
     }
     return "";
 }
@@ -296,15 +300,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how"); // "type", "paste" or "code"
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("slash typed") << false << "type" << "/" << false;
-        QTest::newRow("letter typed") << false << "type" << "d" << true;
-        QTest::newRow("colon pasted") << false << "paste" << "x:y" << false;
-        QTest::newRow("markup pasted") << false << "paste" << "<b>x</b>" << false;
-        QTest::newRow("bar set by code") << false << "code" << "a|b" << false;
-        QTest::newRow("apostrophe allowed") << false << "type" << "'" << true;
-        QTest::newRow("ex apostrophe") << true << "type" << "'" << false;
-        QTest::newRow("ex backslash") << true << "paste" << "a\\b" << false;
-        QTest::newRow("ex letter") << true << "type" << "d" << true;
+        QTest::newRow("slash typed") << false << "type"
+                                     << "/" << false;
+        QTest::newRow("letter typed") << false << "type"
+                                      << "d" << true;
+        QTest::newRow("colon pasted") << false << "paste"
+                                      << "x:y" << false;
+        QTest::newRow("markup pasted") << false << "paste"
+                                       << "<b>x</b>" << false;
+        QTest::newRow("bar set by code") << false << "code"
+                                         << "a|b" << false;
+        QTest::newRow("apostrophe allowed") << false << "type"
+                                            << "'" << true;
+        QTest::newRow("ex apostrophe") << true << "type"
+                                       << "'" << false;
+        QTest::newRow("ex backslash") << true << "paste"
+                                      << "a\\b" << false;
+        QTest::newRow("ex letter") << true << "type"
+                                   << "d" << true;
     }
 
     // A refused change brings the last good text back at once and warns with
@@ -360,12 +373,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("warns"); // about the pattern itself
-        QTest::newRow("empty pattern") << "" << "a/b" << true << true;
-        QTest::newRow("invalid pattern") << "(" << "a(b" << true << true;
-        QTest::newRow("only empty matches") << "a*" << "bcd" << true << false;
-        QTest::newRow("a non-empty match") << "a*" << "bad" << false << false;
-        QTest::newRow("slash class, refused") << "[/]" << "a/b" << false << false;
-        QTest::newRow("slash class, colon allowed") << "[/]" << "a:b" << true << false;
+        QTest::newRow("empty pattern") << ""
+                                       << "a/b" << true << true;
+        QTest::newRow("invalid pattern") << "("
+                                         << "a(b" << true << true;
+        QTest::newRow("only empty matches") << "a*"
+                                            << "bcd" << true << false;
+        QTest::newRow("a non-empty match") << "a*"
+                                           << "bad" << false << false;
+        QTest::newRow("slash class, refused") << "[/]"
+                                              << "a/b" << false << false;
+        QTest::newRow("slash class, colon allowed") << "[/]"
+                                                    << "a:b" << true << false;
     }
 
     void customPatternAndMessage()

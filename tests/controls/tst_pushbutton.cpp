@@ -213,8 +213,9 @@ private Q_SLOTS:
         QTest::mousePress(first, Qt::LeftButton);
         QTRY_VERIFY(first->hasFocus());
         second->setFocus(Qt::TabFocusReason);
-        QCOMPARE(log, (QStringList{QStringLiteral("second:focusOut"), QStringLiteral("first:focusIn"), QStringLiteral("first:focusOut"),
-                                   QStringLiteral("first:released"), QStringLiteral("second:focusIn")}));
+        QCOMPARE(log, (QStringList{QStringLiteral("second:focusOut"), QStringLiteral("first:focusIn"),
+                                   QStringLiteral("first:focusOut"), QStringLiteral("first:released"),
+                                   QStringLiteral("second:focusIn")}));
         QTest::mouseRelease(first, Qt::LeftButton);
     }
 
@@ -285,8 +286,8 @@ private Q_SLOTS:
         clock.start();
         QTest::qWait(200);
         const qint64 elapsed = clock.elapsed();
-        QVERIFY2(counter.count <= elapsed + 5, qPrintable(QStringLiteral("%1 timer events in %2 ms")
-                                                             .arg(counter.count).arg(elapsed)));
+        QVERIFY2(counter.count <= elapsed + 5,
+                 qPrintable(QStringLiteral("%1 timer events in %2 ms").arg(counter.count).arg(elapsed)));
         QCOMPARE(delayed.count(), 0);
 
         button.setChecked(false);
@@ -383,9 +384,9 @@ private Q_SLOTS:
     void marksUpToCurrentRank()
     {
         QWidget host;
-        host.setStyleSheet(QStringLiteral(
-            "morvu--RankButton { background: rgb(255, 255, 255); border: none; color: black; }"
-            "morvu--RankButton:hover { background: rgb(230, 40, 40); }"));
+        host.setStyleSheet(
+            QStringLiteral("morvu--RankButton { background: rgb(255, 255, 255); border: none; color: black; }"
+                           "morvu--RankButton:hover { background: rgb(230, 40, 40); }"));
         auto* b = new morvu::RankButton(&host);
         b->setGeometry(0, 0, 102, 30);
         host.resize(102, 30);
@@ -418,8 +419,11 @@ private Q_SLOTS:
         QCOMPARE(segment(4), segment(2));
         QVERIFY(segment(1) != segment(2));
 
-        const struct { int x; const char* tip; } hovers[] = {
-            {10, "Low"}, {50, "Middle"}, {80, "High"}, {120, ""}, {160, ""}, {32, ""}};
+        const struct
+        {
+            int x;
+            const char* tip;
+        } hovers[] = {{10, "Low"}, {50, "Middle"}, {80, "High"}, {120, ""}, {160, ""}, {32, ""}};
         for (const auto& h : hovers) {
             QTest::mouseMove(b, QPoint(h.x, 15));
             QTRY_COMPARE(b->toolTip(), QString::fromLatin1(h.tip));

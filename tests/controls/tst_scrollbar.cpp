@@ -37,8 +37,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("horizontal");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("HorScrollBar") << true << "m_pLeftToolButton" << "m_pRightToolButton";
-        QTest::newRow("VerScrollBar") << false << "m_pPreToolButton" << "m_pNextToolButton";
+        QTest::newRow("HorScrollBar") << true << "m_pLeftToolButton"
+                                      << "m_pRightToolButton";
+        QTest::newRow("VerScrollBar") << false << "m_pPreToolButton"
+                                      << "m_pNextToolButton";
     }
     void construction()
     {

@@ -45,7 +45,11 @@ int fixedWidth(SelfDrawnButton& b)
 class WarningCatcher
 {
 public:
-    WarningCatcher() { s_previous = qInstallMessageHandler(collect); s_messages.clear(); }
+    WarningCatcher()
+    {
+        s_previous = qInstallMessageHandler(collect);
+        s_messages.clear();
+    }
     ~WarningCatcher() { qInstallMessageHandler(s_previous); }
     WarningCatcher(const WarningCatcher&) = delete;
     WarningCatcher& operator=(const WarningCatcher&) = delete;
@@ -96,8 +100,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("laidOut");
         QTest::newRow("ten of ten") << 10 << numbers(10) << 10;
         QTest::newRow("three of ten") << 3 << numbers(10) << 3;
-        QTest::newRow("long texts") << 3 << QStringList{QStringLiteral("First page"), QStringLiteral("Mm"),
-                                                        QStringLiteral("Last")} << 3;
+        QTest::newRow("long texts") << 3
+                                    << QStringList{QStringLiteral("First page"), QStringLiteral("Mm"),
+                                                   QStringLiteral("Last")}
+                                    << 3;
         QTest::newRow("fewer texts than count") << 5 << numbers(3) << 3;
         QTest::newRow("no texts") << 4 << QStringList() << 0;
         QTest::newRow("count 0") << 0 << numbers(3) << 0;

@@ -38,8 +38,7 @@ public:
                   std::abort();
               }
           })
-    {
-    }
+    {}
     ~Watchdog()
     {
         {
@@ -100,7 +99,7 @@ bool hasLoneSurrogate(const QString& s)
     return false;
 }
 
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, 4 bytes in UTF-8
+const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, 4 bytes in UTF-8
 } // namespace
 
 class TestTextEdit : public QObject
@@ -118,26 +117,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("expectedCursor");
-        const QString zhong = QString::fromUtf8("\xE4\xB8\xAD");  // two bytes in GBK
+        const QString zhong = QString::fromUtf8("\xE4\xB8\xAD"); // two bytes in GBK
         const QString wen = QString::fromUtf8("\xE6\x96\x87");
         const QString zi = QString::fromUtf8("\xE5\xAD\x97");
 
         QTest::newRow("GBK: a third two-byte char typed goes again")
             << QByteArray("GBK") << 4 << "" << 0 << false << zhong + wen + zi << zhong + wen << 2;
         QTest::newRow("UTF-8: middle paste cut from its end, text after the cursor kept")
-            << QByteArray("UTF-8") << 10 << "abcdef" << 3 << true << "XYZW12" << "abcXYZWdef" << 7;
+            << QByteArray("UTF-8") << 10 << "abcdef" << 3 << true << "XYZW12"
+            << "abcXYZWdef" << 7;
         QTest::newRow("UTF-8: an emoji across the limit goes whole")
             << QByteArray("UTF-8") << 5 << "ab" << 2 << false << kEmoji << "ab" << 2;
         QTest::newRow("UTF-8: pasted emoji before the text, one fits")
             << QByteArray("UTF-8") << 8 << "abcd" << 0 << true << kEmoji + kEmoji << kEmoji + "abcd" << 2;
         QTest::newRow("UTF-8: cut passes the cursor, then cuts from the end")
-            << QByteArray("UTF-8") << 3 << "abcdef" << 2 << false << "X" << "cde" << 0;
-        QTest::newRow("UTF-8: limit 0 keeps nothing")
-            << QByteArray("UTF-8") << 0 << "" << 0 << false << "a" << "" << 0;
+            << QByteArray("UTF-8") << 3 << "abcdef" << 2 << false << "X"
+            << "cde" << 0;
+        QTest::newRow("UTF-8: limit 0 keeps nothing") << QByteArray("UTF-8") << 0 << "" << 0 << false << "a"
+                                                      << "" << 0;
         QTest::newRow("UTF-16: the empty text cannot fit, the cut stops there")
-            << QByteArray("UTF-16") << 1 << "" << 0 << false << "a" << "" << 0;
-        QTest::newRow("UTF-16: the byte order mark counts")
-            << QByteArray("UTF-16") << 6 << "" << 0 << false << "abc" << "ab" << 2;
+            << QByteArray("UTF-16") << 1 << "" << 0 << false << "a"
+            << "" << 0;
+        QTest::newRow("UTF-16: the byte order mark counts") << QByteArray("UTF-16") << 6 << "" << 0 << false << "abc"
+                                                            << "ab" << 2;
         // Escape sequences: three chars alone would count 15 bytes, together 9.
         QTest::newRow("ISO-2022-JP: whole texts are counted")
             << QByteArray("ISO-2022-JP") << 7 << "" << 0 << true << zhong + zhong + zhong << zhong + zhong << 2;
@@ -187,10 +189,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digits") << QByteArray("UTF-8") << 4 << "0123456789" << "0123";
-        QTest::newRow("emoji at the cut goes whole") << QByteArray("UTF-8") << 4 << "ab" + kEmoji + "cd" << "ab";
-        QTest::newRow("limit 0") << QByteArray("UTF-8") << 0 << "0123456789" << "";
-        QTest::newRow("UTF-16 empty text") << QByteArray("UTF-16") << 1 << "0123456789" << "";
+        QTest::newRow("digits") << QByteArray("UTF-8") << 4 << "0123456789"
+                                << "0123";
+        QTest::newRow("emoji at the cut goes whole") << QByteArray("UTF-8") << 4 << "ab" + kEmoji + "cd"
+                                                     << "ab";
+        QTest::newRow("limit 0") << QByteArray("UTF-8") << 0 << "0123456789"
+                                 << "";
+        QTest::newRow("UTF-16 empty text") << QByteArray("UTF-16") << 1 << "0123456789"
+                                           << "";
         QTest::newRow("long text") << QByteArray("UTF-8") << 5 << QString(100000, QLatin1Char('x')) << "xxxxx";
     }
     void setTextAtCursorZero()

@@ -35,18 +35,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("read");
-        QTest::newRow("Tip") << "Tip" << "Tip";
-        QTest::newRow("tip lower") << "tip" << "Tip";
-        QTest::newRow("tIP mixed") << "tIP" << "Tip";
-        QTest::newRow("digit 2") << "2" << "Tip";
-        QTest::newRow("normal") << "normal" << "Normal";
-        QTest::newRow("digit 3") << "3" << "Normal";
-        QTest::newRow("ERROR") << "ERROR" << "Error";
-        QTest::newRow("digit 1") << "1" << "Error";
-        QTest::newRow("unknown") << "warning" << "Error";
-        QTest::newRow("digit 4") << "4" << "Error";
-        QTest::newRow("empty") << "" << "Error";
-        QTest::newRow("padded") << " tip" << "Error";
+        QTest::newRow("Tip") << "Tip"
+                             << "Tip";
+        QTest::newRow("tip lower") << "tip"
+                                   << "Tip";
+        QTest::newRow("tIP mixed") << "tIP"
+                                   << "Tip";
+        QTest::newRow("digit 2") << "2"
+                                 << "Tip";
+        QTest::newRow("normal") << "normal"
+                                << "Normal";
+        QTest::newRow("digit 3") << "3"
+                                 << "Normal";
+        QTest::newRow("ERROR") << "ERROR"
+                               << "Error";
+        QTest::newRow("digit 1") << "1"
+                                 << "Error";
+        QTest::newRow("unknown") << "warning"
+                                 << "Error";
+        QTest::newRow("digit 4") << "4"
+                                 << "Error";
+        QTest::newRow("empty") << ""
+                               << "Error";
+        QTest::newRow("padded") << " tip"
+                                << "Error";
     }
     void stateProperty()
     {
@@ -66,10 +78,10 @@ private Q_SLOTS:
     void setButtonStateRepolishes()
     {
         QWidget window;
-        window.setStyleSheet(QStringLiteral(
-            "morvu--MultiStatePushButton { background: rgb(0,0,255); border: none; }"
-            "morvu--MultiStatePushButton[state=\"Error\"] { background: rgb(255,0,0); }"
-            "morvu--MultiStatePushButton[state=\"Tip\"] { background: rgb(0,160,0); }"));
+        window.setStyleSheet(
+            QStringLiteral("morvu--MultiStatePushButton { background: rgb(0,0,255); border: none; }"
+                           "morvu--MultiStatePushButton[state=\"Error\"] { background: rgb(255,0,0); }"
+                           "morvu--MultiStatePushButton[state=\"Tip\"] { background: rgb(0,160,0); }"));
         auto* button = new MultiStatePushButton(&window);
         button->resize(80, 30);
         window.resize(100, 50);
@@ -168,8 +180,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("custom");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("custom text") << "Custom tip" << "Custom tip";
-        QTest::newRow("empty leaves Qt's tip") << "" << "Qt tip";
+        QTest::newRow("custom text") << "Custom tip"
+                                     << "Custom tip";
+        QTest::newRow("empty leaves Qt's tip") << ""
+                                               << "Qt tip";
     }
     void customToolTip()
     {
@@ -276,9 +290,15 @@ private Q_SLOTS:
         QWidget window;
         QToolButton* button = nullptr;
         switch (kind) {
-        case 0: button = new morvu::FilePathButton(&window); break;
-        case 1: button = new morvu::IconToolButton(&window); break;
-        default: button = new morvu::ToolPushButton(&window); break;
+        case 0:
+            button = new morvu::FilePathButton(&window);
+            break;
+        case 1:
+            button = new morvu::IconToolButton(&window);
+            break;
+        default:
+            button = new morvu::ToolPushButton(&window);
+            break;
         }
         button->setGeometry(0, 0, 60, 30);
         window.setStyleSheet(selector + QStringLiteral(" { background: rgb(255,0,0); border: none; }"));

@@ -339,8 +339,7 @@ private Q_SLOTS:
             const char* name = status ? "status " : "tool ";
             QTest::newRow(QByteArray(name).append("inside").constData()) << status << QStringLiteral("inside");
             QTest::newRow(QByteArray(name).append("outside").constData()) << status << QStringLiteral("outside");
-            QTest::newRow(QByteArray(name).append("widget deleted").constData())
-                << status << QStringLiteral("deleted");
+            QTest::newRow(QByteArray(name).append("widget deleted").constData()) << status << QStringLiteral("deleted");
         }
     }
 

@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(&w, &enter);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&w, &leave);
-        QCOMPARE(log, (QStringList{QStringLiteral("enter"), QStringLiteral("enterEvent"),
-                                   QStringLiteral("leave"), QStringLiteral("leaveEvent")}));
+        QCOMPARE(log, (QStringList{QStringLiteral("enter"), QStringLiteral("enterEvent"), QStringLiteral("leave"),
+                                   QStringLiteral("leaveEvent")}));
     }
 
     void doubleClickGivesClickThenDouble()
@@ -122,8 +122,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("both zero") << QSize(0, 0)
-                                   << QStringList{QStringLiteral("height"), QStringLiteral("width")};
+        QTest::newRow("both zero") << QSize(0, 0) << QStringList{QStringLiteral("height"), QStringLiteral("width")};
         QTest::newRow("width zero") << QSize(0, 10) << QStringList{QStringLiteral("width")};
         QTest::newRow("height zero") << QSize(10, 0) << QStringList{QStringLiteral("height")};
         QTest::newRow("neither") << QSize(10, 10) << QStringList{};
@@ -169,9 +168,8 @@ private Q_SLOTS:
     void paintsStyleSheetLook()
     {
         QWidget host;
-        host.setStyleSheet(QStringLiteral(
-            "Panel { background: rgb(10, 200, 30); border: 4px solid rgb(200, 0, 0); }"
-            "morvu--Frame { background: rgb(0, 0, 220); }"));
+        host.setStyleSheet(QStringLiteral("Panel { background: rgb(10, 200, 30); border: 4px solid rgb(200, 0, 0); }"
+                                          "morvu--Frame { background: rgb(0, 0, 220); }"));
         host.resize(200, 100);
         auto* panel = new Panel;
         panel->setParent(&host);

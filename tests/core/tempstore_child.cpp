@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     auto& store = morvu::TemporaryDataManager::Instance();
     store.SetValue(QStringLiteral("child/value"), 1);
     store.SetValue(QStringLiteral("other"), QStringLiteral("x"));
-    const bool there = QSettings(QStringLiteral("_Dravik_TemporaryData_"), QString()).contains(QStringLiteral("child/value"));
+    const bool there =
+        QSettings(QStringLiteral("_Dravik_TemporaryData_"), QString()).contains(QStringLiteral("child/value"));
     std::puts(there ? "stored" : "missing");
     return 0;
 }

@@ -166,7 +166,8 @@ void verifyCopiedA(const QStandardItemModel& target, int row, const QModelIndex&
 // both of the given wall-clock time.
 QByteArray ruleAt(const QDateTime& wall)
 {
-    return QByteArray::number(wall.date().dayOfYear() - 1) + '/' + wall.time().toString(QStringLiteral("hh:mm:ss")).toLatin1();
+    return QByteArray::number(wall.date().dayOfYear() - 1) + '/'
+           + wall.time().toString(QStringLiteral("hh:mm:ss")).toLatin1();
 }
 
 using Shape = QRegion (*)(const QRect&, int);
@@ -194,10 +195,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        QTest::newRow("absolute") << "/etc/hosts" << "/etc/hosts";
+        QTest::newRow("absolute") << "/etc/hosts"
+                                  << "/etc/hosts";
         QTest::newRow("resource") << ":/morvu/LineEdit/Images/LineEdit/EditClear.png"
                                   << ":/morvu/LineEdit/Images/LineEdit/EditClear.png";
-        QTest::newRow("missing resource") << ":/nothing/here.png" << ":/nothing/here.png";
+        QTest::newRow("missing resource") << ":/nothing/here.png"
+                                          << ":/nothing/here.png";
         QTest::newRow("relative") << "a/b.xml" << dir + "a/b.xml";
         QTest::newRow("dot") << "./WidgetLayout/x.xml" << dir + "./WidgetLayout/x.xml";
         QTest::newRow("empty") << "" << dir;
@@ -216,13 +219,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blank") << "C:/x y" << "\"C:/x y\"";
-        QTest::newRow("entity inside") << "a&quot;b" << "\"a\"b\"";
-        QTest::newRow("empty") << "" << "\"\"";
-        QTest::newRow("place markers stay") << "%1 %2" << "\"%1 %2\"";
-        QTest::newRow("case-sensitive") << "&QUOT;" << "\"&QUOT;\"";
-        QTest::newRow("half entity") << "x&quot" << "\"x&quot\"";
-        QTest::newRow("entity across the quote") << "quot;" << "\"quot;\"";
+        QTest::newRow("blank") << "C:/x y"
+                               << "\"C:/x y\"";
+        QTest::newRow("entity inside") << "a&quot;b"
+                                       << "\"a\"b\"";
+        QTest::newRow("empty") << ""
+                               << "\"\"";
+        QTest::newRow("place markers stay") << "%1 %2"
+                                            << "\"%1 %2\"";
+        QTest::newRow("case-sensitive") << "&QUOT;"
+                                        << "\"&QUOT;\"";
+        QTest::newRow("half entity") << "x&quot"
+                                     << "\"x&quot\"";
+        QTest::newRow("entity across the quote") << "quot;"
+                                                 << "\"quot;\"";
     }
     void parseUrl()
     {
@@ -430,13 +440,15 @@ private Q_SLOTS:
         const QSize s(200, 100);
         QTest::newRow("below") << QRect(100, 100, 150, 20) << "layout" << s << QRect(100, 119, 200, 100);
         QTest::newRow("bottom: above") << QRect(100, 550, 150, 20) << "layout" << s << QRect(100, 450, 200, 100);
-        QTest::newRow("no room either way: below") << QRect(100, 50, 150, 520) << "layout" << s << QRect(100, 569, 200, 100);
-        QTest::newRow("right edge: moved left") << QRect(700, 100, 80, 20) << "layout" << s << QRect(599, 119, 200, 100);
+        QTest::newRow("no room either way: below")
+            << QRect(100, 50, 150, 520) << "layout" << s << QRect(100, 569, 200, 100);
+        QTest::newRow("right edge: moved left")
+            << QRect(700, 100, 80, 20) << "layout" << s << QRect(599, 119, 200, 100);
         QTest::newRow("left of the screen") << QRect(-50, 100, 80, 20) << "layout" << s << QRect(0, 119, 200, 100);
-        QTest::newRow("wider than the screen") << QRect(100, 100, 80, 20) << "layout" << QSize(900, 100)
-                                               << QRect(0, 119, 900, 100);
-        QTest::newRow("no layout: adjusted size") << QRect(100, 100, 150, 20) << "plain" << QSize(100, 50)
-                                                  << QRect(100, 119, 120, 70);
+        QTest::newRow("wider than the screen")
+            << QRect(100, 100, 80, 20) << "layout" << QSize(900, 100) << QRect(0, 119, 900, 100);
+        QTest::newRow("no layout: adjusted size")
+            << QRect(100, 100, 150, 20) << "plain" << QSize(100, 50) << QRect(100, 119, 120, 70);
         QTest::newRow("null popup") << QRect(100, 100, 150, 20) << "null" << QSize() << QRect(100, 119, 0, 0);
     }
     void borderAvailableGeometry()

@@ -42,8 +42,8 @@ void tst_crypto::cipherKnownAnswers_data()
     // printf 'hello' | openssl enc -des-ede3 -K 616263000000000000000000000000000000000000000000 | xxd -p
     QTest::newRow("short key, 5 bytes") << abc << QByteArray("hello") << QByteArray("1d0af43a28f691ba");
     // printf '12345678' | openssl enc -des-ede3 -K 616263000000000000000000000000000000000000000000 | xxd -p
-    QTest::newRow("short key, 8 bytes")
-        << abc << QByteArray("12345678") << QByteArray("ca7366ec42d1fcc3990406540a2e5c5d");
+    QTest::newRow("short key, 8 bytes") << abc << QByteArray("12345678")
+                                        << QByteArray("ca7366ec42d1fcc3990406540a2e5c5d");
     // printf 'The quick brown fox\x00\x01' | openssl enc -des-ede3 -K 303132333435363738396162636465666768696a6b6c6d6e | xxd -p -c 100
     QTest::newRow("three keys, 21 bytes with NUL")
         << QStringLiteral("0123456789abcdefghijklmn") << QByteArray("The quick brown fox\0\1", 21)
@@ -55,17 +55,16 @@ void tst_crypto::cipherKnownAnswers_data()
     QTest::newRow("e acute") << QString(QChar(0x00e9)) << QByteArray("hello") << QByteArray("d0fe1ee812bb7697");
     // U+1F600 is F0 9F 98 80, two units: F0 9F count.
     // printf 'hello' | openssl enc -des-ede3 -K f09f00000000000000000000000000000000000000000000 | xxd -p
-    QTest::newRow("surrogate pair")
-        << QString::fromUcs4(U"\U0001F600") << QByteArray("hello") << QByteArray("9c57ad7e515174d4");
+    QTest::newRow("surrogate pair") << QString::fromUcs4(U"\U0001F600") << QByteArray("hello")
+                                    << QByteArray("9c57ad7e515174d4");
     // "schl\u00fcssel": 9 units, 10 UTF-8 bytes, the first 9 count.
     // printf 'hello' | openssl enc -des-ede3 -K 7363686cc3bc737365000000000000000000000000000000 | xxd -p
-    QTest::newRow("umlaut")
-        << QStringLiteral("schl\u00fcssel") << QByteArray("hello") << QByteArray("d24372a0c8a7163f");
+    QTest::newRow("umlaut") << QStringLiteral("schl\u00fcssel") << QByteArray("hello")
+                            << QByteArray("d24372a0c8a7163f");
     // 23 'a' then U+1F600 across the 24th unit: the 24th byte is F0.
     // printf 'hello' | openssl enc -des-ede3 -K 6161616161616161616161616161616161616161616161f0 | xxd -p
-    QTest::newRow("pair across the 24th unit")
-        << repeated(QLatin1Char('a'), 23) + QString::fromUcs4(U"\U0001F600") << QByteArray("hello")
-        << QByteArray("139fd6a9dcb81886");
+    QTest::newRow("pair across the 24th unit") << repeated(QLatin1Char('a'), 23) + QString::fromUcs4(U"\U0001F600")
+                                               << QByteArray("hello") << QByteArray("139fd6a9dcb81886");
 }
 
 void tst_crypto::cipherKnownAnswers()
@@ -160,8 +159,8 @@ void tst_crypto::keysOfAnyLength()
 void tst_crypto::ecbRepeatsEqualBlocks()
 {
     // printf 'ABCDEFGHABCDEFGH' | openssl enc -des-ede3 -K 303132333435363738396162636465666768696a6b6c6d6e | xxd -p -c 100
-    const QByteArray cipher
-        = tripleDES_cipher(QStringLiteral("0123456789abcdefghijklmn"), QByteArray("ABCDEFGHABCDEFGH"));
+    const QByteArray cipher =
+        tripleDES_cipher(QStringLiteral("0123456789abcdefghijklmn"), QByteArray("ABCDEFGHABCDEFGH"));
     QCOMPARE(cipher.toHex(), QByteArray("a38112a0676addb3a38112a0676addb3c46c5fe1558764e3"));
     QCOMPARE(cipher.mid(0, 8), cipher.mid(8, 8));
 }

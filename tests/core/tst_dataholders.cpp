@@ -14,8 +14,7 @@ using namespace morvu;
 
 static_assert(std::has_virtual_destructor<PairData>::value, "PairData is a polymorphic base");
 static_assert(std::has_virtual_destructor<MultiPairData>::value, "MultiPairData is a polymorphic base");
-static_assert(!std::is_polymorphic<DataObjectMapper>::value && !std::is_polymorphic<Point>::value,
-              "plain value types");
+static_assert(!std::is_polymorphic<DataObjectMapper>::value && !std::is_polymorphic<Point>::value, "plain value types");
 
 namespace {
 

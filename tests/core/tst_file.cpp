@@ -34,7 +34,8 @@ private:
 
 mode_t modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return mode_t(-1);
     return st.st_mode & 07777;
@@ -122,9 +123,9 @@ private Q_SLOTS:
     void readAllUnopenable()
     {
         QFETCH(QString, file);
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QStringLiteral("^Unable to open %1: .+$")
-                                                    .arg(QRegularExpression::escape(file))));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^Unable to open %1: .+$").arg(QRegularExpression::escape(file))));
         QCOMPARE(File::ReadAll(file), QString());
     }
 
@@ -177,7 +178,8 @@ private Q_SLOTS:
     {
         QFETCH(int, mask);
         QFETCH(int, expectedMode);
-        const QString dir = path(QStringLiteral("mk-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString dir =
+            path(QStringLiteral("mk-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
         {
             ScopedUmask umask(static_cast<mode_t>(mask));
             QVERIFY(Dir::MkDir(dir));
@@ -246,12 +248,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("local files in order")
-            << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/a b.png"))}
+            << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")),
+                           QUrl::fromLocalFile(QStringLiteral("/tmp/a b.png"))}
             << QStringList{QStringLiteral("/tmp/b.png"), QStringLiteral("/tmp/a b.png")};
-        QTest::newRow("links left out")
-            << QList<QUrl>{QUrl(QStringLiteral("https://example.com/x.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/x.png")),
-                           QUrl(QStringLiteral("ftp://host/y"))}
-            << QStringList{QStringLiteral("/tmp/x.png")};
+        QTest::newRow("links left out") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/x.png")),
+                                                       QUrl::fromLocalFile(QStringLiteral("/tmp/x.png")),
+                                                       QUrl(QStringLiteral("ftp://host/y"))}
+                                        << QStringList{QStringLiteral("/tmp/x.png")};
         QTest::newRow("only links") << QList<QUrl>{QUrl(QStringLiteral("http://example.com/"))} << QStringList();
         QTest::newRow("no urls") << QList<QUrl>() << QStringList();
     }
@@ -269,9 +272,9 @@ private Q_SLOTS:
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<bool>("taken");
         QTest::newRow("local file") << QList<QUrl>{QUrl::fromLocalFile(path(QStringLiteral("pic.png")))} << true;
-        QTest::newRow("link and local file")
-            << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(path(QStringLiteral("pic.png")))}
-            << true;
+        QTest::newRow("link and local file") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.png")),
+                                                            QUrl::fromLocalFile(path(QStringLiteral("pic.png")))}
+                                             << true;
         QTest::newRow("link only") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.png"))} << false;
         QTest::newRow("text only") << QList<QUrl>() << false;
     }
@@ -284,7 +287,8 @@ private Q_SLOTS:
         target.installEventFilter(&filter);
         target.show();
         QScopedPointer<QMimeData> data(mimeWithUrls(urls));
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                              Qt::NoModifier);
         QCoreApplication::sendEvent(&target, &enter);
         QCOMPARE(enter.isAccepted(), taken);
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
@@ -305,10 +309,12 @@ private Q_SLOTS:
         const QString pic = path(QStringLiteral("pic.png"));
         QTest::newRow("local file") << QList<QUrl>{QUrl::fromLocalFile(pic)} << QStringList{pic};
         QTest::newRow("two files and a link")
-            << QList<QUrl>{QUrl::fromLocalFile(pic), QUrl(QStringLiteral("https://example.com/")), QUrl::fromLocalFile(m_dir.path())}
+            << QList<QUrl>{QUrl::fromLocalFile(pic), QUrl(QStringLiteral("https://example.com/")),
+                           QUrl::fromLocalFile(m_dir.path())}
             << QStringList{pic, m_dir.path()};
         // Still accepted and reported, with nothing in the list.
-        QTest::newRow("no local file") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.png"))} << QStringList();
+        QTest::newRow("no local file") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.png"))}
+                                       << QStringList();
     }
     void drop()
     {

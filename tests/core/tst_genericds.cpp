@@ -183,11 +183,16 @@ void tst_GenericDS::childAccess_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("afterRemove");
     // Text, comments, processing instructions and CDATA are not counted.
-    QTest::newRow("first") << 0 << "a" << "<r>t<!--c--><b/><?p x?><![CDATA[d]]><c/></r>";
-    QTest::newRow("middle") << 1 << "b" << "<r>t<a/><!--c--><?p x?><![CDATA[d]]><c/></r>";
-    QTest::newRow("last") << 2 << "c" << "<r>t<a/><!--c--><b/><?p x?><![CDATA[d]]></r>";
-    QTest::newRow("past the end") << 3 << "" << "";
-    QTest::newRow("negative") << -1 << "" << "";
+    QTest::newRow("first") << 0 << "a"
+                           << "<r>t<!--c--><b/><?p x?><![CDATA[d]]><c/></r>";
+    QTest::newRow("middle") << 1 << "b"
+                            << "<r>t<a/><!--c--><?p x?><![CDATA[d]]><c/></r>";
+    QTest::newRow("last") << 2 << "c"
+                          << "<r>t<a/><!--c--><b/><?p x?><![CDATA[d]]></r>";
+    QTest::newRow("past the end") << 3 << ""
+                                  << "";
+    QTest::newRow("negative") << -1 << ""
+                              << "";
 }
 
 void tst_GenericDS::childAccess()
@@ -212,19 +217,43 @@ void tst_GenericDS::childByName_data()
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("id");
-    QTest::newRow("document order, deeper first") << "<r><a><x id='1'/></a><x id='2'/></r>" << "x" << "1";
-    QTest::newRow("current element excluded") << "<x id='0'><y/></x>" << "x" << "";
-    QTest::newRow("nested in itself") << "<x id='0'><x id='1'><x id='2'/></x></x>" << "x" << "1";
-    QTest::newRow("after a finished subtree") << "<r><a><b><c/></b></a><d id='3'/></r>" << "d" << "3";
-    QTest::newRow("deep") << "<r><a><b><c id='4'/></b></a></r>" << "c" << "4";
-    QTest::newRow("among other nodes") << "<r>t<!--x--><?x y?><x id='5'/></r>" << "x" << "5";
-    QTest::newRow("missing") << "<r><a><b/></a></r>" << "z" << "";
-    QTest::newRow("no children") << "<r/>" << "r" << "";
+    QTest::newRow("document order, deeper first") << "<r><a><x id='1'/></a><x id='2'/></r>"
+                                                  << "x"
+                                                  << "1";
+    QTest::newRow("current element excluded") << "<x id='0'><y/></x>"
+                                              << "x"
+                                              << "";
+    QTest::newRow("nested in itself") << "<x id='0'><x id='1'><x id='2'/></x></x>"
+                                      << "x"
+                                      << "1";
+    QTest::newRow("after a finished subtree") << "<r><a><b><c/></b></a><d id='3'/></r>"
+                                              << "d"
+                                              << "3";
+    QTest::newRow("deep") << "<r><a><b><c id='4'/></b></a></r>"
+                          << "c"
+                          << "4";
+    QTest::newRow("among other nodes") << "<r>t<!--x--><?x y?><x id='5'/></r>"
+                                       << "x"
+                                       << "5";
+    QTest::newRow("missing") << "<r><a><b/></a></r>"
+                             << "z"
+                             << "";
+    QTest::newRow("no children") << "<r/>"
+                                 << "r"
+                                 << "";
     // Namespaces are processed for text: matched by local name, as Qt does.
-    QTest::newRow("prefixed name") << "<r xmlns:p='u'><p:a id='6'/></r>" << "p:a" << "";
-    QTest::newRow("local name") << "<r xmlns:p='u'><p:a id='6'/></r>" << "a" << "6";
-    QTest::newRow("no wildcard") << "<r><a id='7'/></r>" << "*" << "";
-    QTest::newRow("empty name") << "<r><a id='8'/></r>" << "" << "";
+    QTest::newRow("prefixed name") << "<r xmlns:p='u'><p:a id='6'/></r>"
+                                   << "p:a"
+                                   << "";
+    QTest::newRow("local name") << "<r xmlns:p='u'><p:a id='6'/></r>"
+                                << "a"
+                                << "6";
+    QTest::newRow("no wildcard") << "<r><a id='7'/></r>"
+                                 << "*"
+                                 << "";
+    QTest::newRow("empty name") << "<r><a id='8'/></r>"
+                                << ""
+                                << "";
 }
 
 void tst_GenericDS::childByName()
@@ -257,13 +286,18 @@ void tst_GenericDS::removeChildByName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("direct child") << "<r><a/><b/></r>" << "b" << true << "<r><a/></r>";
-    QTest::newRow("first of two") << "<r><b id='1'/><b id='2'/></r>" << "b" << true << "<r><b id=\"2\"/></r>";
-    QTest::newRow("grandchild") << "<r><a><b/></a></r>" << "b" << false << "<r><a><b/></a></r>";
-    QTest::newRow("deep first, direct later") << "<r><a><b/></a><b/></r>" << "b" << false
-                                              << "<r><a><b/></a><b/></r>";
-    QTest::newRow("missing") << "<r><a/></r>" << "z" << false << "<r><a/></r>";
-    QTest::newRow("no children") << "<r/>" << "r" << false << "<r/>";
+    QTest::newRow("direct child") << "<r><a/><b/></r>"
+                                  << "b" << true << "<r><a/></r>";
+    QTest::newRow("first of two") << "<r><b id='1'/><b id='2'/></r>"
+                                  << "b" << true << "<r><b id=\"2\"/></r>";
+    QTest::newRow("grandchild") << "<r><a><b/></a></r>"
+                                << "b" << false << "<r><a><b/></a></r>";
+    QTest::newRow("deep first, direct later") << "<r><a><b/></a><b/></r>"
+                                              << "b" << false << "<r><a><b/></a><b/></r>";
+    QTest::newRow("missing") << "<r><a/></r>"
+                             << "z" << false << "<r><a/></r>";
+    QTest::newRow("no children") << "<r/>"
+                                 << "r" << false << "<r/>";
 }
 
 void tst_GenericDS::removeChildByName()
@@ -282,11 +316,16 @@ void tst_GenericDS::setValue_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("after");
-    QTest::newRow("replaces the text") << "<r>old</r>" << "<r>new &amp; &lt;x</r>";
-    QTest::newRow("first text only") << "<r><a/>one<b/>two</r>" << "<r><a/>new &amp; &lt;x<b/>two</r>";
-    QTest::newRow("CDATA counts as text") << "<r><![CDATA[old]]></r>" << "<r><![CDATA[new & <x]]></r>";
-    QTest::newRow("appends when none") << "<r><a/></r>" << "<r><a/>new &amp; &lt;x</r>";
-    QTest::newRow("empty element") << "<r/>" << "<r>new &amp; &lt;x</r>";
+    QTest::newRow("replaces the text") << "<r>old</r>"
+                                       << "<r>new &amp; &lt;x</r>";
+    QTest::newRow("first text only") << "<r><a/>one<b/>two</r>"
+                                     << "<r><a/>new &amp; &lt;x<b/>two</r>";
+    QTest::newRow("CDATA counts as text") << "<r><![CDATA[old]]></r>"
+                                          << "<r><![CDATA[new & <x]]></r>";
+    QTest::newRow("appends when none") << "<r><a/></r>"
+                                       << "<r><a/>new &amp; &lt;x</r>";
+    QTest::newRow("empty element") << "<r/>"
+                                   << "<r>new &amp; &lt;x</r>";
 }
 
 void tst_GenericDS::setValue()
@@ -631,9 +670,10 @@ void tst_GenericDS::saveKeepsDocumentType()
 void tst_GenericDS::parsesLikeQtDom_data()
 {
     QTest::addColumn<QString>("xml");
-    QTest::newRow("layout file") << "<Layouts>\n  <ElementConfig>\n    <Name>Four</Name>\n    <Type>4</Type>\n"
-                                    "    <ElementItems><Element row=\"0\" column=\"1\" type=\"QWidget\"/></ElementItems>\n"
-                                    "  </ElementConfig>\n</Layouts>\n";
+    QTest::newRow("layout file")
+        << "<Layouts>\n  <ElementConfig>\n    <Name>Four</Name>\n    <Type>4</Type>\n"
+           "    <ElementItems><Element row=\"0\" column=\"1\" type=\"QWidget\"/></ElementItems>\n"
+           "  </ElementConfig>\n</Layouts>\n";
     QTest::newRow("entities and CDATA") << "<r a='&lt;&amp;&#65;'>&gt;&#x4E2D;<![CDATA[ x<y ]]></r>";
     QTest::newRow("comments and instructions") << "<?xml version='1.0'?><!--c--><r><?pi data?><!--d--></r>";
     QTest::newRow("internal entity") << "<!DOCTYPE r [<!ENTITY e 'ee'>]><r>&e;</r>";

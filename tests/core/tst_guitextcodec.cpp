@@ -61,8 +61,11 @@ private Q_SLOTS:
                                         << QStringLiteral("caf\u00e9") << QByteArray("caf\xc3\xa9")
                                         << QByteArray("caf\xe9");
         QTest::newRow("latin1 vs utf8") << QByteArray("ISO-8859-1") << QByteArray("UTF-8")
-                                        << QStringLiteral("\u00fcber") << QByteArray("\xfc" "ber")
-                                        << QByteArray("\xc3\xbc" "ber");
+                                        << QStringLiteral("\u00fcber")
+                                        << QByteArray("\xfc"
+                                                      "ber")
+                                        << QByteArray("\xc3\xbc"
+                                                      "ber");
         QTest::newRow("gbk vs utf8") << QByteArray("GBK") << QByteArray("UTF-8") << QStringLiteral("\u4e2d")
                                      << QByteArray("\xd6\xd0") << QByteArray("\xe4\xb8\xad");
     }

@@ -33,22 +33,24 @@ constexpr bool numbered(const int* names, const int* numbers, int n)
 }
 using S = struSplitTypeData;
 constexpr int splitNames[] = {
-    S::SplitNone, S::SplitStandard1, S::SplitStandard2, S::SplitStandard3, S::SplitStandard4, S::SplitStandard5,
-    S::SplitStandard7, S::SplitStandard8, S::SplitStandard15, S::SplitStandard16, S::SplitStandard17,
-    S::SplitStandard18, S::SplitWide100, S::SplitWide101, S::SplitWide102, S::SplitWide103, S::SplitWide104,
-    S::SplitWide105, S::SplitWide106, S::SplitWide107, S::SplitWide108, S::SplitCustom201, S::SplitCustom202,
-    S::SplitCustom203, S::SplitCustom204, S::SplitCustom205, S::SplitFixedCustom300, S::SplitFixedCustom301,
-    S::SplitFixedCustom302, S::SplitFixedCustom303, S::SplitAdHoc400};
+    S::SplitNone,       S::SplitStandard1,      S::SplitStandard2,      S::SplitStandard3,      S::SplitStandard4,
+    S::SplitStandard5,  S::SplitStandard7,      S::SplitStandard8,      S::SplitStandard15,     S::SplitStandard16,
+    S::SplitStandard17, S::SplitStandard18,     S::SplitWide100,        S::SplitWide101,        S::SplitWide102,
+    S::SplitWide103,    S::SplitWide104,        S::SplitWide105,        S::SplitWide106,        S::SplitWide107,
+    S::SplitWide108,    S::SplitCustom201,      S::SplitCustom202,      S::SplitCustom203,      S::SplitCustom204,
+    S::SplitCustom205,  S::SplitFixedCustom300, S::SplitFixedCustom301, S::SplitFixedCustom302, S::SplitFixedCustom303,
+    S::SplitAdHoc400};
 constexpr int splitNumbers[] = {0,   1,   2,   3,   4,   5,   7,   8,   15,  16,  17,  18,  100, 101, 102, 103,
                                 104, 105, 106, 107, 108, 201, 202, 203, 204, 205, 300, 301, 302, 303, 400};
 static_assert(sizeof splitNames == sizeof splitNumbers && numbered(splitNames, splitNumbers, 31), "split types");
 constexpr int roleNames[] = {
-    ItemFlagsRole, NoneRole, DecorationOverrideRole, DisplayOverrideRole, AllItemRole, StandardItemFlagsRole,
-    ComboListRole, ComboIndexRole, ComboDataRole, DateEditRole, YearMonthDayEditRole, EditRegExpRole,
-    EditMaxLengthRole, FillColorRole, PixmapAlignmentRole, PixmapShowStateRole, ItemPixmap1Role, ItemPixmap2Role,
-    ItemPixmap3Role, MorePixmap1Role, MorePixmap2Role, ItemPixmap1TipRole, ItemPixmap2TipRole, ItemPixmap3TipRole,
-    MorePixmap1TipRole, MorePixmap2TipRole, HandCursorRole, HeaderCheckedCountRole, HeaderCheckableRole,
-    HeaderSectionWidthRole, HeaderKeywordsRole, HeaderPixmapRole};
+    ItemFlagsRole,         NoneRole,           DecorationOverrideRole, DisplayOverrideRole, AllItemRole,
+    StandardItemFlagsRole, ComboListRole,      ComboIndexRole,         ComboDataRole,       DateEditRole,
+    YearMonthDayEditRole,  EditRegExpRole,     EditMaxLengthRole,      FillColorRole,       PixmapAlignmentRole,
+    PixmapShowStateRole,   ItemPixmap1Role,    ItemPixmap2Role,        ItemPixmap3Role,     MorePixmap1Role,
+    MorePixmap2Role,       ItemPixmap1TipRole, ItemPixmap2TipRole,     ItemPixmap3TipRole,  MorePixmap1TipRole,
+    MorePixmap2TipRole,    HandCursorRole,     HeaderCheckedCountRole, HeaderCheckableRole, HeaderSectionWidthRole,
+    HeaderKeywordsRole,    HeaderPixmapRole};
 constexpr int roleNumbers[] = {255, 356, 358, 359, 360, 361, 366, 367, 368, 369, 370, 376, 377, 416, 426, 427,
                                436, 437, 438, 439, 440, 466, 467, 468, 469, 470, 476, 257, 386, 388, 407, 1257};
 static_assert(sizeof roleNames == sizeof roleNumbers && numbered(roleNames, roleNumbers, 32), "item-data roles");
@@ -276,12 +278,24 @@ void tst_InputValidator::converters_data()
     QTest::addColumn<QString>("full");
     QTest::addColumn<QString>("stripped");
 
-    QTest::newRow("address") << "10.0.0.1" << "010.000.000.001" << "10.0.0.1";
-    QTest::newRow("spec example") << "0.1.22.255" << "000.001.022.255" << "0.1.22.255";
-    QTest::newRow("full form") << "010.000.000.007" << "010.000.000.007" << "10.0.0.7";
-    QTest::newRow("not an address") << "a.b" << "" << "a.b";
-    QTest::newRow("four parts, not octets") << "00a.0.00.000" << "" << "a.0.0.0";
-    QTest::newRow("empty parts") << "..." << "" << "...";
+    QTest::newRow("address") << "10.0.0.1"
+                             << "010.000.000.001"
+                             << "10.0.0.1";
+    QTest::newRow("spec example") << "0.1.22.255"
+                                  << "000.001.022.255"
+                                  << "0.1.22.255";
+    QTest::newRow("full form") << "010.000.000.007"
+                               << "010.000.000.007"
+                               << "10.0.0.7";
+    QTest::newRow("not an address") << "a.b"
+                                    << ""
+                                    << "a.b";
+    QTest::newRow("four parts, not octets") << "00a.0.00.000"
+                                            << ""
+                                            << "a.0.0.0";
+    QTest::newRow("empty parts") << "..."
+                                 << ""
+                                 << "...";
 }
 
 void tst_InputValidator::converters()
@@ -302,9 +316,9 @@ void tst_InputValidator::splitTypes_data()
     QTest::addColumn<bool>("configurable");
 
     const int values[][3] = {
-        {0, 0, 0}, {1, 0, 0}, {18, 0, 0}, {108, 0, 0}, {200, 0, 0}, {201, 1, 1}, {205, 1, 1},
-        {206, 0, 0}, {299, 0, 0}, {300, 1, 0}, {303, 1, 0}, {304, 0, 0}, {399, 0, 0},
-        {400, 1, 0}, {401, 0, 0}, {-1, 0, 0}, {INT_MAX, 0, 0}, {INT_MIN, 0, 0},
+        {0, 0, 0},   {1, 0, 0},   {18, 0, 0},  {108, 0, 0}, {200, 0, 0},     {201, 1, 1},
+        {205, 1, 1}, {206, 0, 0}, {299, 0, 0}, {300, 1, 0}, {303, 1, 0},     {304, 0, 0},
+        {399, 0, 0}, {400, 1, 0}, {401, 0, 0}, {-1, 0, 0},  {INT_MAX, 0, 0}, {INT_MIN, 0, 0},
     };
     for (const auto& v : values)
         QTest::addRow("%d", v[0]) << v[0] << bool(v[1]) << bool(v[2]);
@@ -336,8 +350,8 @@ void tst_InputValidator::monthDay_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
     QTest::addColumn<bool>("expected");
-    const int rows[][3] = {{2, 29, 1}, {2, 30, 0}, {2, 31, 0}, {4, 31, 0}, {6, 31, 0}, {9, 31, 0},
-                           {11, 31, 0}, {5, 31, 1}, {4, 30, 1}, {1, 0, 1}, {13, 40, 1}};
+    const int rows[][3] = {{2, 29, 1},  {2, 30, 0}, {2, 31, 0}, {4, 31, 0}, {6, 31, 0}, {9, 31, 0},
+                           {11, 31, 0}, {5, 31, 1}, {4, 30, 1}, {1, 0, 1},  {13, 40, 1}};
     for (const auto& r : rows)
         QTest::addRow("%d/%d", r[0], r[1]) << r[0] << r[1] << bool(r[2]);
 }
@@ -419,37 +433,51 @@ void tst_InputValidator::cutBack_data()
     const int A = QValidator::Acceptable, M = QValidator::Intermediate;
     const int RX = QRegExp::RegExp;
     const QString any = ::any();
-    const QString e = QString::fromUtf8("\xc3\xa9");     // two bytes in UTF-8
-    const QString zh = QString::fromUtf8("\xe4\xb8\xad"); // three in UTF-8, two in GBK
+    const QString e = QString::fromUtf8("\xc3\xa9");             // two bytes in UTF-8
+    const QString zh = QString::fromUtf8("\xe4\xb8\xad");        // three in UTF-8, two in GBK
     const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80"); // a surrogate pair
 
     QTest::newRow("two-byte char fits") << QByteArray("UTF-8") << 4 << any << RX << "ab" + e << 3 << "ab" + e << 3 << A;
-    QTest::newRow("one char over") << QByteArray("UTF-8") << 4 << any << RX << "ab" + e + "c" << 4 << "ab" + e << 3 << M;
+    QTest::newRow("one char over") << QByteArray("UTF-8") << 4 << any << RX << "ab" + e + "c" << 4 << "ab" + e << 3
+                                   << M;
     QTest::newRow("forbidden typed at end") << QByteArray("UTF-8") << -1 << "[#]" << RX << "ab#" << 3 << "ab" << 2 << M;
     QTest::newRow("cuts before cursor, not the forbidden char")
         << QByteArray("UTF-8") << -1 << "[#]" << RX << "a#bcd" << 3 << "acd" << 1 << M;
-    QTest::newRow("cursor 0 cuts from the end") << QByteArray("UTF-8") << 3 << any << RX << "abcdef" << 0 << "abc" << 3 << M;
+    QTest::newRow("cursor 0 cuts from the end")
+        << QByteArray("UTF-8") << 3 << any << RX << "abcdef" << 0 << "abc" << 3 << M;
     QTest::newRow("before cursor, then from the end")
         << QByteArray("UTF-8") << 4 << any << RX << "abcdefgh" << 2 << "cdef" << 4 << M;
-    QTest::newRow("length before forbidden") << QByteArray("UTF-8") << 3 << "[#]" << RX << "ab#cd" << 5 << "ab" << 2 << M;
+    QTest::newRow("length before forbidden")
+        << QByteArray("UTF-8") << 3 << "[#]" << RX << "ab#cd" << 5 << "ab" << 2 << M;
     QTest::newRow("two-char expression") << QByteArray("UTF-8") << -1 << "#a" << RX << "x#aya" << 4 << "xa" << 1 << M;
     QTest::newRow("end anchor") << QByteArray("UTF-8") << -1 << "#$" << RX << "ab#" << 1 << "b" << 1 << M;
     QTest::newRow("lookahead") << QByteArray("UTF-8") << -1 << "a(?=b)" << RX << "xab" << 1 << "a" << 1 << M;
     QTest::newRow("negated class") << QByteArray("UTF-8") << -1 << "[^0-9]" << RX << "12a34" << 5 << "12" << 2 << M;
-    QTest::newRow("fixed string") << QByteArray("UTF-8") << -1 << "##" << int(QRegExp::FixedString) << "a##b" << 4 << "a#" << 2 << M;
-    QTest::newRow("matches empty: ends at empty") << QByteArray("UTF-8") << -1 << "x*" << RX << "abc" << 1 << "" << 0 << M;
+    QTest::newRow("fixed string") << QByteArray("UTF-8") << -1 << "##" << int(QRegExp::FixedString) << "a##b" << 4
+                                  << "a#" << 2 << M;
+    QTest::newRow("matches empty: ends at empty")
+        << QByteArray("UTF-8") << -1 << "x*" << RX << "abc" << 1 << "" << 0 << M;
     QTest::newRow("matches empty, empty text") << QByteArray("UTF-8") << -1 << "x*" << RX << "" << 0 << "" << 0 << M;
-    QTest::newRow("invalid expression never matches") << QByteArray("UTF-8") << -1 << "(" << RX << "a(b" << 2 << "a(b" << 2 << A;
-    QTest::newRow("cursor past the end clamped") << QByteArray("UTF-8") << 2 << any << RX << "abcd" << 99 << "ab" << 2 << M;
+    QTest::newRow("invalid expression never matches")
+        << QByteArray("UTF-8") << -1 << "(" << RX << "a(b" << 2 << "a(b" << 2 << A;
+    QTest::newRow("cursor past the end clamped")
+        << QByteArray("UTF-8") << 2 << any << RX << "abcd" << 99 << "ab" << 2 << M;
     QTest::newRow("negative cursor clamped") << QByteArray("UTF-8") << 2 << any << RX << "abcd" << -5 << "ab" << 2 << M;
-    QTest::newRow("negative limit means none") << QByteArray("UTF-8") << -7 << any << RX << "abcdef" << 6 << "abcdef" << 6 << A;
+    QTest::newRow("negative limit means none")
+        << QByteArray("UTF-8") << -7 << any << RX << "abcdef" << 6 << "abcdef" << 6 << A;
     QTest::newRow("limit 0") << QByteArray("UTF-8") << 0 << any << RX << "ab" << 1 << "" << 0 << M;
-    QTest::newRow("surrogate pair kept") << QByteArray("UTF-8") << 5 << any << RX << "a" + smile + "b" << 4 << "a" + smile << 3 << M;
-    QTest::newRow("surrogate pair cut whole") << QByteArray("UTF-8") << 1 << any << RX << "a" + smile << 3 << "a" << 1 << M;
-    QTest::newRow("surrogate pair at cursor 0") << QByteArray("UTF-8") << 2 << any << RX << "ab" + smile << 0 << "ab" << 2 << M;
-    QTest::newRow("match ends inside a pair") << QByteArray("UTF-8") << -1 << "#." << RX << "x#" + smile + "yz" << 6 << "x#" << 2 << M;
-    QTest::newRow("latin1 one byte each") << QByteArray("ISO-8859-1") << 3 << any << RX << e + e + e << 3 << e + e + e << 3 << A;
-    QTest::newRow("latin1 unencodable") << QByteArray("ISO-8859-1") << 2 << any << RX << zh + zh + zh << 3 << zh + zh << 2 << M;
+    QTest::newRow("surrogate pair kept") << QByteArray("UTF-8") << 5 << any << RX << "a" + smile + "b" << 4
+                                         << "a" + smile << 3 << M;
+    QTest::newRow("surrogate pair cut whole")
+        << QByteArray("UTF-8") << 1 << any << RX << "a" + smile << 3 << "a" << 1 << M;
+    QTest::newRow("surrogate pair at cursor 0")
+        << QByteArray("UTF-8") << 2 << any << RX << "ab" + smile << 0 << "ab" << 2 << M;
+    QTest::newRow("match ends inside a pair")
+        << QByteArray("UTF-8") << -1 << "#." << RX << "x#" + smile + "yz" << 6 << "x#" << 2 << M;
+    QTest::newRow("latin1 one byte each")
+        << QByteArray("ISO-8859-1") << 3 << any << RX << e + e + e << 3 << e + e + e << 3 << A;
+    QTest::newRow("latin1 unencodable") << QByteArray("ISO-8859-1") << 2 << any << RX << zh + zh + zh << 3 << zh + zh
+                                        << 2 << M;
     QTest::newRow("gbk two bytes") << QByteArray("GBK") << 4 << any << RX << zh + zh + zh << 3 << zh + zh << 2 << M;
 }
 
@@ -495,9 +523,15 @@ void tst_InputValidator::cutBack()
 
 void tst_InputValidator::cutBackMatchesRepeatedRule()
 {
-    const QStringList alphabet = {"a", "b", "#", "1", QString::fromUtf8("\xc3\xa9"), QString::fromUtf8("\xe4\xb8\xad"),
+    const QStringList alphabet = {"a",
+                                  "b",
+                                  "#",
+                                  "1",
+                                  QString::fromUtf8("\xc3\xa9"),
+                                  QString::fromUtf8("\xe4\xb8\xad"),
                                   QString::fromUtf8("\xf0\x9f\x98\x80")};
-    const QStringList patterns = {".*", "[#]", "[^a-z]", "#a", "a#|b", "a+#", "^a", "#$", "a(?=#)", "\\b#", "x*", "(", "(a)\\1"};
+    const QStringList patterns = {".*", "[#]",    "[^a-z]", "#a", "a#|b", "a+#",   "^a",
+                                  "#$", "a(?=#)", "\\b#",   "x*", "(",    "(a)\\1"};
     QList<QTextCodec*> codecs = {codec("UTF-8"), codec("ISO-8859-1")};
     if (QTextCodec* gbk = codec("GBK"))
         codecs << gbk;
@@ -523,7 +557,10 @@ void tst_InputValidator::cutBackMatchesRepeatedRule()
         int pos = cursor;
         const QValidator::State state = validator.validate(input, pos);
         const QByteArray what = QStringLiteral("text '%1' cursor %2 limit %3 pattern '%4' codec %5")
-                                    .arg(text).arg(cursor).arg(limit).arg(rx.pattern(), QString::fromLatin1(textCodec->name()))
+                                    .arg(text)
+                                    .arg(cursor)
+                                    .arg(limit)
+                                    .arg(rx.pattern(), QString::fromLatin1(textCodec->name()))
                                     .toUtf8();
         QVERIFY2(input == ref.text, what.constData());
         QVERIFY2(pos == ref.cursor, what.constData());
@@ -587,8 +624,8 @@ void tst_InputValidator::longPasteIsCutInOneGo_data()
     const QString zh = QString::fromUtf8("\xe4\xb8\xad");
     QTest::newRow("utf8 ascii") << QByteArray("UTF-8") << QString() << 0 << "x" << QString(16, 'x') << 16;
     QTest::newRow("utf8 cjk") << QByteArray("UTF-8") << QString() << 0 << zh << zh.repeated(5) << 5;
-    QTest::newRow("utf8 cjk into the middle") << QByteArray("UTF-8") << "abcdefgh" << 4 << zh
-                                              << "abcd" + zh + zh + "efgh" << 6;
+    QTest::newRow("utf8 cjk into the middle")
+        << QByteArray("UTF-8") << "abcdefgh" << 4 << zh << "abcd" + zh + zh + "efgh" << 6;
     QTest::newRow("utf8 at start of a full field") << QByteArray("UTF-8") << "abcdefghijklmnop" << 0 << "x"
                                                    << "abcdefghijklmnop" << 0;
     QTest::newRow("latin1 cjk") << QByteArray("ISO-8859-1") << QString() << 0 << zh << zh.repeated(16) << 16;

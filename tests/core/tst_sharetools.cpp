@@ -28,7 +28,8 @@ class ScopedFileSizeLimit
 public:
     explicit ScopedFileSizeLimit(rlim_t bytes)
     {
-        struct sigaction ignore {};
+        struct sigaction ignore
+        {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
         ::sigaction(SIGXFSZ, &ignore, &m_previousAction);
@@ -47,8 +48,10 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    struct sigaction m_previousAction {};
-    struct rlimit m_previousLimit {};
+    struct sigaction m_previousAction
+    {};
+    struct rlimit m_previousLimit
+    {};
     bool m_ok = false;
 };
 
@@ -359,7 +362,8 @@ private Q_SLOTS:
         QVERIFY(ShareTools::saveFileContent(file, data));
         QCOMPARE(readBytes(file), data);
         // The replacement keeps the old file's permissions.
-        struct stat st {};
+        struct stat st
+        {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), 0640);
     }
@@ -494,10 +498,18 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QString result;
         switch (function) {
-        case First: result = ShareTools::getFirstPath(path, keepSingle, dropTrailingSlash); break;
-        case Last: result = ShareTools::getLastPath(path, keepSingle, dropTrailingSlash); break;
-        case RemoveFirst: result = ShareTools::removeFirstPath(path, keepSingle, dropTrailingSlash); break;
-        case RemoveLast: result = ShareTools::removeLastPath(path, keepSingle, dropTrailingSlash); break;
+        case First:
+            result = ShareTools::getFirstPath(path, keepSingle, dropTrailingSlash);
+            break;
+        case Last:
+            result = ShareTools::getLastPath(path, keepSingle, dropTrailingSlash);
+            break;
+        case RemoveFirst:
+            result = ShareTools::removeFirstPath(path, keepSingle, dropTrailingSlash);
+            break;
+        case RemoveLast:
+            result = ShareTools::removeLastPath(path, keepSingle, dropTrailingSlash);
+            break;
         }
         QCOMPARE(result, expected);
     }

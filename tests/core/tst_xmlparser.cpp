@@ -113,7 +113,8 @@ void tst_XmlParser::readFailures_data()
     QTest::newRow("duplicate attribute") << QByteArray("<a x='1' x='2'/>") << "";
     QByteArray laughs = "<!DOCTYPE l [<!ENTITY l0 'lol'>";
     for (int i = 1; i <= 9; ++i)
-        laughs += "<!ENTITY l" + QByteArray::number(i) + " '" + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "'>";
+        laughs += "<!ENTITY l" + QByteArray::number(i) + " '"
+                  + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "'>";
     laughs += "]><r>&l9;</r>";
     QTest::newRow("billion laughs") << laughs << "[r||0]";
 }
@@ -155,11 +156,16 @@ void tst_XmlParser::textPlacement_data()
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("tree");
     // Text after a child's end tag belongs to the open element, not the child.
-    QTest::newRow("mixed content") << "<a>x<b>y</b>z</a>" << "[a|xz|1][b|y|0]";
-    QTest::newRow("after last child") << "<a><b>y</b>z</a>" << "[a|z|1][b|y|0]";
-    QTest::newRow("pieces add up") << "<a>p<![CDATA[<q>]]>&amp;r</a>" << "[a|p<q>&r|0]";
-    QTest::newRow("white space dropped") << "<a>\n  <b> </b>\n</a>" << "[a||1][b||0]";
-    QTest::newRow("comments ignored") << "<a>x<!-- c --><?p d?>y</a>" << "[a|xy|0]";
+    QTest::newRow("mixed content") << "<a>x<b>y</b>z</a>"
+                                   << "[a|xz|1][b|y|0]";
+    QTest::newRow("after last child") << "<a><b>y</b>z</a>"
+                                      << "[a|z|1][b|y|0]";
+    QTest::newRow("pieces add up") << "<a>p<![CDATA[<q>]]>&amp;r</a>"
+                                   << "[a|p<q>&r|0]";
+    QTest::newRow("white space dropped") << "<a>\n  <b> </b>\n</a>"
+                                         << "[a||1][b||0]";
+    QTest::newRow("comments ignored") << "<a>x<!-- c --><?p d?>y</a>"
+                                      << "[a|xy|0]";
 }
 
 void tst_XmlParser::textPlacement()
@@ -175,12 +181,18 @@ void tst_XmlParser::toString_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("markup");
-    QTest::newRow("no content") << "<item/>" << "<item></item>";
-    QTest::newRow("attributes each after a blank") << "<a x='1' y='2'/>" << "<a x=\"1\" y=\"2\"></a>";
-    QTest::newRow("attribute escaped") << "<a x='&amp;&lt;&gt;&quot;'/>" << "<a x=\"&amp;&lt;&gt;&quot;\"></a>";
-    QTest::newRow("value escaped") << "<a>&amp;&lt;&gt;\"</a>" << "<a>&amp;&lt;&gt;&quot;</a>";
-    QTest::newRow("value before children") << "<a><b>1</b>t<c/></a>" << "<a>t<b>1</b><c></c></a>";
-    QTest::newRow("place markers literal") << "<a x='%1%2'>%1 %3</a>" << "<a x=\"%1%2\">%1 %3</a>";
+    QTest::newRow("no content") << "<item/>"
+                                << "<item></item>";
+    QTest::newRow("attributes each after a blank") << "<a x='1' y='2'/>"
+                                                   << "<a x=\"1\" y=\"2\"></a>";
+    QTest::newRow("attribute escaped") << "<a x='&amp;&lt;&gt;&quot;'/>"
+                                       << "<a x=\"&amp;&lt;&gt;&quot;\"></a>";
+    QTest::newRow("value escaped") << "<a>&amp;&lt;&gt;\"</a>"
+                                   << "<a>&amp;&lt;&gt;&quot;</a>";
+    QTest::newRow("value before children") << "<a><b>1</b>t<c/></a>"
+                                           << "<a>t<b>1</b><c></c></a>";
+    QTest::newRow("place markers literal") << "<a x='%1%2'>%1 %3</a>"
+                                           << "<a x=\"%1%2\">%1 %3</a>";
 }
 
 void tst_XmlParser::toString()
@@ -195,8 +207,9 @@ void tst_XmlParser::toString()
 void tst_XmlParser::roundTrip_data()
 {
     QTest::addColumn<QString>("xml");
-    QTest::newRow("layout-like") << "<Layouts><ElementConfig><Name>A &amp; B</Name><ElementItems>"
-                                    "<Element row='0' column='1' type='QWidget'/></ElementItems></ElementConfig></Layouts>";
+    QTest::newRow("layout-like")
+        << "<Layouts><ElementConfig><Name>A &amp; B</Name><ElementItems>"
+           "<Element row='0' column='1' type='QWidget'/></ElementItems></ElementConfig></Layouts>";
     QTest::newRow("markup in text") << "<a>&lt;b&gt;not an element&lt;/b&gt; &amp;amp; \"q\"</a>";
     QTest::newRow("markup in attributes") << "<a v='&lt;&amp;&quot;&gt;' w=\"'\"/>";
     QTest::newRow("CDATA") << "<a><![CDATA[ <x> & ]]></a>";

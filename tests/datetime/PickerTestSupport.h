@@ -108,11 +108,11 @@ inline int connectionsTo(const QObject* sender, const char* slot)
     static QStringList* lines = nullptr;
     QStringList captured;
     lines = &captured;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
-                                                                const QString& text) {
-        if (lines)
-            *lines << text.split(QLatin1Char('\n'));
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (lines)
+                *lines << text.split(QLatin1Char('\n'));
+        });
     sender->dumpObjectInfo();
     qInstallMessageHandler(previous);
     lines = nullptr;

@@ -25,8 +25,8 @@ const QString kRefusal = QStringLiteral("The start time should be earlier than t
 
 bool berlin()
 {
-    return !QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::LocalTime).isValid() &&
-           QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::LocalTime).offsetFromUtc() == 3600;
+    return !QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::LocalTime).isValid()
+           && QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::LocalTime).offsetFromUtc() == 3600;
 }
 
 } // namespace
@@ -72,10 +72,7 @@ private:
         return part<QLabel>(picker, end ? "m_pMonthLabelEnd" : "m_pMonthLabelBegin")->text();
     }
 
-    static void confirm(QWidget* picker)
-    {
-        QTest::mouseClick(part<QWidget>(picker, "m_pConfirmBtn"), Qt::LeftButton);
-    }
+    static void confirm(QWidget* picker) { QTest::mouseClick(part<QWidget>(picker, "m_pConfirmBtn"), Qt::LeftButton); }
 
     QPointer<QWidget> m_window;
 
@@ -142,8 +139,8 @@ void TestBeginEndCalendar::form()
     QFETCH(int, how);
     QFETCH(bool, timeShown);
     QWidget window;
-    BeginEndCalendarWidget* picker = how == 1 ? new BeginEndCalendarWidget(&window, true, Qt::WindowFlags())
-                                              : new BeginEndCalendarWidget(&window);
+    BeginEndCalendarWidget* picker =
+        how == 1 ? new BeginEndCalendarWidget(&window, true, Qt::WindowFlags()) : new BeginEndCalendarWidget(&window);
     if (how == 2)
         picker->SetWithTime();
 
@@ -313,22 +310,28 @@ void TestBeginEndCalendar::monthButtons_data()
 
     QTest::newRow("begin back from 31 March drags the end")
         << "m_pPrevMonthBegin" << false << QDate(2024, 3, 31) << QDate(2024, 4, 10) << QDate(2024, 2, 29)
-        << QDate(2024, 2, 29) << "2024.02" << "2024.02";
+        << QDate(2024, 2, 29) << "2024.02"
+        << "2024.02";
     QTest::newRow("begin forward from 31 January")
         << "m_pNextMonthBegin" << false << QDate(2024, 1, 31) << QDate(2024, 5, 1) << QDate(2024, 2, 29)
-        << QDate(2024, 2, 29) << "2024.02" << "2024.02";
+        << QDate(2024, 2, 29) << "2024.02"
+        << "2024.02";
     QTest::newRow("end forward from 31 January moves the end only")
         << "m_pNextMonthEnd" << false << QDate(2024, 1, 10) << QDate(2024, 1, 31) << QDate(2024, 1, 10)
-        << QDate(2024, 2, 29) << "2024.01" << "2024.02";
+        << QDate(2024, 2, 29) << "2024.01"
+        << "2024.02";
     QTest::newRow("end back") << "m_pPrevMonthEnd" << false << QDate(2024, 1, 10) << QDate(2024, 3, 31)
-                              << QDate(2024, 1, 10) << QDate(2024, 2, 29) << "2024.01" << "2024.02";
+                              << QDate(2024, 1, 10) << QDate(2024, 2, 29) << "2024.01"
+                              << "2024.02";
     // The range starts on 2024-03-01: the labels show where the calendars are.
     QTest::newRow("begin back, held by the range")
         << "m_pPrevMonthBegin" << true << QDate(2024, 3, 15) << QDate(2024, 6, 1) << QDate(2024, 3, 1)
-        << QDate(2024, 3, 1) << "2024.03" << "2024.03";
+        << QDate(2024, 3, 1) << "2024.03"
+        << "2024.03";
     QTest::newRow("end forward, held by the range")
         << "m_pNextMonthEnd" << true << QDate(2024, 3, 15) << QDate(2024, 12, 20) << QDate(2024, 3, 15)
-        << QDate(2024, 12, 31) << "2024.03" << "2024.12";
+        << QDate(2024, 12, 31) << "2024.03"
+        << "2024.12";
 }
 
 void TestBeginEndCalendar::monthButtons()
@@ -481,8 +484,7 @@ void TestBeginEndCalendar::timeGrids_data()
     QTest::newRow("begin hour") << false << 0 << t << "8" << 2 << 1 << QTime(13, 35, 37, 250);
     QTest::newRow("end hour") << true << 0 << QTime(23, 0, 0) << "23" << 0 << 0 << QTime(0, 0, 0);
     QTest::newRow("begin minute") << false << 1 << t << "35" << 0 << 2 << QTime(8, 10, 37, 250);
-    QTest::newRow("end second, a multiple of 5") << true << 2 << QTime(8, 35, 40) << "40" << 1 << 5
-                                                 << QTime(8, 35, 55);
+    QTest::newRow("end second, a multiple of 5") << true << 2 << QTime(8, 35, 40) << "40" << 1 << 5 << QTime(8, 35, 55);
     QTest::newRow("begin second, no such cell") << false << 2 << t << "" << 0 << 1 << QTime(8, 35, 5, 250);
 }
 
@@ -590,8 +592,9 @@ void TestBeginEndCalendar::deleteWithGridOpen()
     for (int section : {0, 1}) {
         BeginEndCalendarWidget* picker = makePicker(true);
         QVERIFY(clickSection(timeEdit(picker, true), section));
-        QVERIFY(picker->findChild<QFrame*>(section == 0 ? QStringLiteral("HourTimeEditPopupClass")
-                                                        : QStringLiteral("MinuteTimeEditPopupClass"))
+        QVERIFY(picker
+                    ->findChild<QFrame*>(section == 0 ? QStringLiteral("HourTimeEditPopupClass")
+                                                      : QStringLiteral("MinuteTimeEditPopupClass"))
                     ->isVisible());
         delete picker;
         QCoreApplication::processEvents();

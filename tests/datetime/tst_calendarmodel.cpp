@@ -16,8 +16,7 @@ namespace {
 // A model showing (year, month) with the given first day; no view.
 struct Page
 {
-    explicit Page(int year, int month, Qt::DayOfWeek firstDay = Qt::Sunday)
-        : model(nullptr)
+    explicit Page(int year, int month, Qt::DayOfWeek firstDay = Qt::Sunday) : model(nullptr)
     {
         model.m_shownYear = year;
         model.m_shownMonth = month;
@@ -81,12 +80,16 @@ void TestCalendarModel::pageLayout_data()
 
     // A 1st in the first column pushes a whole week of the previous month in.
     QTest::newRow("Feb 2015, 1st on Sunday") << 2015 << 2 << int(Qt::Sunday) << QDate(2015, 1, 25) << QDate(2015, 3, 7);
-    QTest::newRow("May 2021, 1st on Saturday") << 2021 << 5 << int(Qt::Sunday) << QDate(2021, 4, 25) << QDate(2021, 6, 5);
+    QTest::newRow("May 2021, 1st on Saturday")
+        << 2021 << 5 << int(Qt::Sunday) << QDate(2021, 4, 25) << QDate(2021, 6, 5);
     QTest::newRow("Apr 2024, Monday first") << 2024 << 4 << int(Qt::Monday) << QDate(2024, 3, 25) << QDate(2024, 5, 5);
     QTest::newRow("Mar 2024, Monday first") << 2024 << 3 << int(Qt::Monday) << QDate(2024, 2, 26) << QDate(2024, 4, 7);
-    QTest::newRow("Jan 2024 across the year") << 2024 << 1 << int(Qt::Sunday) << QDate(2023, 12, 31) << QDate(2024, 2, 10);
-    QTest::newRow("Feb 2024, Wednesday first") << 2024 << 2 << int(Qt::Wednesday) << QDate(2024, 1, 31) << QDate(2024, 3, 12);
-    QTest::newRow("Dec 7999, the last page") << 7999 << 12 << int(Qt::Sunday) << QDate(7999, 11, 28) << QDate(8000, 1, 8);
+    QTest::newRow("Jan 2024 across the year")
+        << 2024 << 1 << int(Qt::Sunday) << QDate(2023, 12, 31) << QDate(2024, 2, 10);
+    QTest::newRow("Feb 2024, Wednesday first")
+        << 2024 << 2 << int(Qt::Wednesday) << QDate(2024, 1, 31) << QDate(2024, 3, 12);
+    QTest::newRow("Dec 7999, the last page")
+        << 7999 << 12 << int(Qt::Sunday) << QDate(7999, 11, 28) << QDate(8000, 1, 8);
 }
 
 void TestCalendarModel::pageLayout()
@@ -196,7 +199,8 @@ void TestCalendarModel::otherDaysHidden()
         QVERIFY(!m.DateForCell(blank.row(), blank.column()).isValid());
         QCOMPARE(m.data(blank).toString(), QString());
         QCOMPARE(m.flags(blank), m.QAbstractTableModel::flags(blank));
-        QCOMPARE(m.data(blank, Qt::BackgroundRole).value<QColor>(), QPalette().color(QPalette::Active, QPalette::Window));
+        QCOMPARE(m.data(blank, Qt::BackgroundRole).value<QColor>(),
+                 QPalette().color(QPalette::Active, QPalette::Window));
     }
     int r = -1;
     int c = -1;

@@ -153,24 +153,27 @@ void TestCalendarTimeWidget::interface_data()
     QTest::addColumn<const QMetaObject*>("meta");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QStringList>("methods");
-    QTest::newRow("CalendarTimeWidget")
-        << &CalendarTimeWidget::staticMetaObject << "morvu::CalendarTimeWidget"
-        << QStringList{"signal SignalDateChanged(QDateTime)", "signal SignalClickedConfirmBtn()",
-                       "private slot OnClickedTimeEdit()", "private slot OnClickedConfirmBtn()",
-                       "private slot OnHidePopupTimeWnd()"};
+    QTest::newRow("CalendarTimeWidget") << &CalendarTimeWidget::staticMetaObject << "morvu::CalendarTimeWidget"
+                                        << QStringList{"signal SignalDateChanged(QDateTime)",
+                                                       "signal SignalClickedConfirmBtn()",
+                                                       "private slot OnClickedTimeEdit()",
+                                                       "private slot OnClickedConfirmBtn()",
+                                                       "private slot OnHidePopupTimeWnd()"};
     // Its own slot of the same name, reached from the relayed click.
-    QTest::newRow("ComplexCalendarTimePopup") << &ComplexCalendarTimePopup::staticMetaObject
-                                              << "morvu::ComplexCalendarTimePopup"
-                                              << QStringList{"private slot OnClickedConfirmBtn()"};
-    QTest::newRow("BeginEndCalendarTimePopup") << &BeginEndCalendarTimePopup::staticMetaObject
-                                               << "morvu::BeginEndCalendarTimePopup"
-                                               << QStringList{"private slot OnClickedConfirmBtn()"};
+    QTest::newRow("ComplexCalendarTimePopup")
+        << &ComplexCalendarTimePopup::staticMetaObject << "morvu::ComplexCalendarTimePopup"
+        << QStringList{"private slot OnClickedConfirmBtn()"};
+    QTest::newRow("BeginEndCalendarTimePopup")
+        << &BeginEndCalendarTimePopup::staticMetaObject << "morvu::BeginEndCalendarTimePopup"
+        << QStringList{"private slot OnClickedConfirmBtn()"};
     // The date edit connects to these by name.
-    QTest::newRow("CalendarTimePopup")
-        << &CalendarTimePopup::staticMetaObject << "morvu::CalendarTimePopup"
-        << QStringList{"signal activated(QDate)",         "signal newDateSelected(QDate)",
-                       "signal hidingCalendar(QDate)",    "signal resetButton()",
-                       "private slot dateSelected(QDate)", "private slot dateSelectionChanged()"};
+    QTest::newRow("CalendarTimePopup") << &CalendarTimePopup::staticMetaObject << "morvu::CalendarTimePopup"
+                                       << QStringList{"signal activated(QDate)",
+                                                      "signal newDateSelected(QDate)",
+                                                      "signal hidingCalendar(QDate)",
+                                                      "signal resetButton()",
+                                                      "private slot dateSelected(QDate)",
+                                                      "private slot dateSelectionChanged()"};
 }
 
 void TestCalendarTimeWidget::interface()
@@ -225,8 +228,8 @@ void TestCalendarTimeWidget::confirm_data()
     QTest::newRow("the past") << morning << QDate(2024, 3, 1) << QTime(0, 0)
                               << QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::LocalTime);
     // 2024-03-31 02:30 does not exist in Berlin.
-    QTest::newRow("in the daylight-saving gap") << QDateTime(QDate(2024, 3, 31), QTime(1, 0), Qt::LocalTime)
-                                                << QDate() << QTime(2, 30) << QDateTime();
+    QTest::newRow("in the daylight-saving gap")
+        << QDateTime(QDate(2024, 3, 31), QTime(1, 0), Qt::LocalTime) << QDate() << QTime(2, 30) << QDateTime();
 }
 
 void TestCalendarTimeWidget::confirm()
@@ -374,8 +377,8 @@ void TestCalendarTimeWidget::calendarPopup_data()
     QTest::newRow("keys, then Escape") << "escape"
                                        << QList<QDate>{QDate(2024, 3, 6), QDate(2024, 3, 7), QDate(2024, 3, 8)}
                                        << QList<QDate>{} << QList<QDate>{opened};
-    QTest::newRow("a day clicked") << "click" << QList<QDate>{QDate(2024, 3, 9)}
-                                   << QList<QDate>{QDate(2024, 3, 9)} << QList<QDate>{};
+    QTest::newRow("a day clicked") << "click" << QList<QDate>{QDate(2024, 3, 9)} << QList<QDate>{QDate(2024, 3, 9)}
+                                   << QList<QDate>{};
     QTest::newRow("Escape at once") << "escapeOnly" << QList<QDate>{} << QList<QDate>{} << QList<QDate>{opened};
 }
 

@@ -82,8 +82,7 @@ QList<QDate> selectedDates(CalendarWidget* w)
     return dates;
 }
 
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+void sendMouse(QWidget* target, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -522,8 +521,8 @@ void TestCalendarWidget::multiSelectionBoundedByPage_data()
                                    << QDate(2024, 4, 6);
     QTest::newRow("two centuries, other days blank")
         << QDate(1900, 1, 1) << QDate(2100, 12, 31) << false << QDate(2024, 2, 25) << QDate(2024, 4, 6);
-    QTest::newRow("begins before the page") << QDate(2023, 1, 1) << QDate(2024, 2, 27) << true << QDate(2024, 2, 25)
-                                            << QDate(2024, 2, 27);
+    QTest::newRow("begins before the page")
+        << QDate(2023, 1, 1) << QDate(2024, 2, 27) << true << QDate(2024, 2, 25) << QDate(2024, 2, 27);
     QTest::newRow("ends after the page") << QDate(2024, 4, 4) << QDate(2030, 1, 1) << true << QDate(2024, 4, 4)
                                          << QDate(2024, 4, 6);
     QTest::newRow("beside the page") << QDate(2024, 5, 1) << QDate(2024, 5, 30) << true << none << none;
@@ -803,21 +802,20 @@ void TestCalendarWidget::drag_data()
     QTest::newRow("multi, 5th to 9th") << CalendarWidget::MultiSelection
                                        << QList<QDate>{d(3, 5), d(3, 7), d(3, 9), d(3, 9)} << 5 << d(3, 5) << d(3, 9)
                                        << d(3, 9) << 5;
-    QTest::newRow("single, 28th back to 3rd") << CalendarWidget::SingleSelection
-                                              << QList<QDate>{d(3, 28), d(3, 20), d(3, 3), d(3, 3)} << 26 << d(3, 3)
-                                              << d(3, 28) << d(3, 3) << 1;
-    QTest::newRow("same row leftwards") << CalendarWidget::MultiSelection
-                                        << QList<QDate>{d(3, 14), d(3, 11), d(3, 11)} << 4 << d(3, 11) << d(3, 14)
-                                        << d(3, 11) << 4;
+    QTest::newRow("single, 28th back to 3rd")
+        << CalendarWidget::SingleSelection << QList<QDate>{d(3, 28), d(3, 20), d(3, 3), d(3, 3)} << 26 << d(3, 3)
+        << d(3, 28) << d(3, 3) << 1;
+    QTest::newRow("same row leftwards") << CalendarWidget::MultiSelection << QList<QDate>{d(3, 14), d(3, 11), d(3, 11)}
+                                        << 4 << d(3, 11) << d(3, 14) << d(3, 11) << 4;
     // Moves over the next month are dropped; the release there counts as one
     // on the end of the run.
     QTest::newRow("leaves the month") << CalendarWidget::MultiSelection
-                                      << QList<QDate>{d(3, 25), d(3, 30), d(4, 2), d(4, 2)} << 6 << d(3, 25)
-                                      << d(3, 30) << d(3, 30) << 6;
+                                      << QList<QDate>{d(3, 25), d(3, 30), d(4, 2), d(4, 2)} << 6 << d(3, 25) << d(3, 30)
+                                      << d(3, 30) << 6;
     // A press on a grey day starts no run: a click on the pressed day.
-    QTest::newRow("press on the previous month") << CalendarWidget::SingleSelection
-                                                 << QList<QDate>{d(2, 26), d(3, 3), d(3, 3)} << 1 << d(2, 26)
-                                                 << d(2, 26) << d(2, 26) << 1;
+    QTest::newRow("press on the previous month")
+        << CalendarWidget::SingleSelection << QList<QDate>{d(2, 26), d(3, 3), d(3, 3)} << 1 << d(2, 26) << d(2, 26)
+        << d(2, 26) << 1;
 }
 
 void TestCalendarWidget::drag()
@@ -1075,8 +1073,8 @@ void TestCalendarWidget::otherModelIsPlainTable()
     QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{model.index(1, 1)});
     QTest::keyClick(&view, Qt::Key_Right);
     QCOMPARE(view.currentIndex(), model.index(1, 2));
-    QWheelEvent event(QPointF(pos), QPointF(view.viewport()->mapToGlobal(pos)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(pos), QPointF(view.viewport()->mapToGlobal(pos)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &event);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&view, &enter);

@@ -223,8 +223,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("step");
         QTest::newRow("hour") << Hour << "HourTimeEditPopupClass" << QSize(132, 88) << QSizePolicy::Fixed << 4 << 1;
-        QTest::newRow("minute") << Minute << "MinuteTimeEditPopupClass" << QSize(130, 49) << QSizePolicy::Preferred
-                                << 2 << 5;
+        QTest::newRow("minute") << Minute << "MinuteTimeEditPopupClass" << QSize(130, 49) << QSizePolicy::Preferred << 2
+                                << 5;
     }
     void gridForms()
     {
@@ -432,8 +432,8 @@ private Q_SLOTS:
             const QTime t = edit->time();
             const auto section = edit->sectionAt(edit->currentSectionIndex());
             markTime(grid, QString::number(section == QDateTimeEdit::HourSection     ? t.hour()
-                                                 : section == QDateTimeEdit::MinuteSection ? t.minute()
-                                                                                           : t.second()));
+                                           : section == QDateTimeEdit::MinuteSection ? t.minute()
+                                                                                     : t.second()));
             grid->show();
         });
         owner.show();

@@ -37,7 +37,8 @@ void prepareEnvironment()
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     QDir().mkpath(dir->path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(dir->path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir->path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
@@ -61,7 +62,8 @@ QString scratchConfigDir()
 }
 
 ScopedTimeZone::ScopedTimeZone(const QByteArray& tz)
-    : m_previous(qgetenv("TZ")), m_hadPrevious(qEnvironmentVariableIsSet("TZ"))
+    : m_previous(qgetenv("TZ")),
+      m_hadPrevious(qEnvironmentVariableIsSet("TZ"))
 {
     qputenv("TZ", tz);
     tzset();

@@ -65,15 +65,15 @@ QString saveGrab(QWidget* widget, const QString& name);
 
 } // namespace BrenquilTest
 
-#define BRENQUIL_TEST_MAIN(TestObject)                                                             \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        BrenquilTest::prepareEnvironment();                                                        \
-        QApplication app(argc, argv);                                                              \
-        BrenquilTest::pinApplication();                                                            \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+#define BRENQUIL_TEST_MAIN(TestObject)                                                                                 \
+  int main(int argc, char** argv)                                                                                      \
+  {                                                                                                                    \
+    BrenquilTest::prepareEnvironment();                                                                                \
+    QApplication app(argc, argv);                                                                                      \
+    BrenquilTest::pinApplication();                                                                                    \
+    TestObject tc;                                                                                                     \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                                         \
+    return QTest::qExec(&tc, argc, argv);                                                                              \
+  }
 
 #endif // BRENQUIL_TEST_FIXTURE_H

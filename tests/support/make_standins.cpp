@@ -39,8 +39,8 @@ static bool writeSvg(const QString& file, const QColor& colour)
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream(&out) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\">"
-                      << "<rect x=\"1.5\" y=\"1.5\" width=\"21\" height=\"21\" rx=\"4\" fill=\""
-                      << colour.name() << "\"/></svg>\n";
+                      << "<rect x=\"1.5\" y=\"1.5\" width=\"21\" height=\"21\" rx=\"4\" fill=\"" << colour.name()
+                      << "\"/></svg>\n";
     return true;
 }
 
@@ -66,8 +66,8 @@ int main(int argc, char** argv)
         const QString rel = line.mid(line.startsWith(QLatin1Char('/')) ? 1 : 0);
         const QString file = outDir.filePath(rel);
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const bool ok = rel.endsWith(QLatin1String(".svg")) ? writeSvg(file, colourFor(rel))
-                                                            : writePng(file, colourFor(rel));
+        const bool ok =
+            rel.endsWith(QLatin1String(".svg")) ? writeSvg(file, colourFor(rel)) : writePng(file, colourFor(rel));
         if (!ok) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

@@ -35,19 +35,28 @@ private Q_SLOTS:
     {
         // Other code addresses these signals by index.
         const QMetaObject* mo = &BaseTitle::staticMetaObject;
-        const QStringList expected{
-            QStringLiteral("SignalWndSizeStatusChanged()"), QStringLiteral("SignalClicked()"),
-            QStringLiteral("OnImitateDoubleClick()"),
-            QStringLiteral("signalAppButtonShowChanged(bool)"), QStringLiteral("signalOptionButtonShowChanged(bool)"),
-            QStringLiteral("signalMinButtonShowChanged(bool)"), QStringLiteral("signalMaxButtonShowChanged(bool)"),
-            QStringLiteral("signalCloseButtonShowChanged(bool)"), QStringLiteral("signalTitleChanged(QString)"),
-            QStringLiteral("signalAppButtonClicked()"), QStringLiteral("signalOptionButtonClicked()"),
-            QStringLiteral("signalMinButtonClicked()"), QStringLiteral("signalMaxButtonClicked()"),
-            QStringLiteral("signalCloseButtonClicked()"),
-            QStringLiteral("setAppButtonShow(bool)"), QStringLiteral("setOptionButtonShow(bool)"),
-            QStringLiteral("setMinButtonShow(bool)"), QStringLiteral("setMaxButtonShow(bool)"),
-            QStringLiteral("setCloseButtonShow(bool)"), QStringLiteral("addCustomButton(QAbstractButton*)"),
-            QStringLiteral("setTitle(QString)"), QStringLiteral("setTitleIcon(QIcon)")};
+        const QStringList expected{QStringLiteral("SignalWndSizeStatusChanged()"),
+                                   QStringLiteral("SignalClicked()"),
+                                   QStringLiteral("OnImitateDoubleClick()"),
+                                   QStringLiteral("signalAppButtonShowChanged(bool)"),
+                                   QStringLiteral("signalOptionButtonShowChanged(bool)"),
+                                   QStringLiteral("signalMinButtonShowChanged(bool)"),
+                                   QStringLiteral("signalMaxButtonShowChanged(bool)"),
+                                   QStringLiteral("signalCloseButtonShowChanged(bool)"),
+                                   QStringLiteral("signalTitleChanged(QString)"),
+                                   QStringLiteral("signalAppButtonClicked()"),
+                                   QStringLiteral("signalOptionButtonClicked()"),
+                                   QStringLiteral("signalMinButtonClicked()"),
+                                   QStringLiteral("signalMaxButtonClicked()"),
+                                   QStringLiteral("signalCloseButtonClicked()"),
+                                   QStringLiteral("setAppButtonShow(bool)"),
+                                   QStringLiteral("setOptionButtonShow(bool)"),
+                                   QStringLiteral("setMinButtonShow(bool)"),
+                                   QStringLiteral("setMaxButtonShow(bool)"),
+                                   QStringLiteral("setCloseButtonShow(bool)"),
+                                   QStringLiteral("addCustomButton(QAbstractButton*)"),
+                                   QStringLiteral("setTitle(QString)"),
+                                   QStringLiteral("setTitleIcon(QIcon)")};
         QStringList got;
         const int first = QFrame::staticMetaObject.methodCount();
         for (int i = first; i < mo->methodCount(); ++i)
@@ -173,10 +182,9 @@ private Q_SLOTS:
     void looksRight()
     {
         QWidget window;
-        window.setStyleSheet(QStringLiteral(
-            "morvu--BaseTitle { background: #2b3a4a; }"
-            "#labelTitle { color: white; }"
-            "#btnClose { image: url(:/Pelmora/Image/Pelmor/common_close_sm.png); }"));
+        window.setStyleSheet(QStringLiteral("morvu--BaseTitle { background: #2b3a4a; }"
+                                            "#labelTitle { color: white; }"
+                                            "#btnClose { image: url(:/Pelmora/Image/Pelmor/common_close_sm.png); }"));
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* t = new BaseTitle;

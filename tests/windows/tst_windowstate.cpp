@@ -207,8 +207,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("expectedMaximum");
         QTest::newRow("plain") << QSize(10, 20) << QSize(30, 40) << QSize(10, 20) << QSize(30, 40);
         QTest::newRow("negative") << QSize(-5, -1) << QSize(-3, 50) << QSize(0, 0) << QSize(0, 50);
-        QTest::newRow("min above max") << QSize(300, 200) << QSize(100, 400) << QSize(300, 200)
-                                       << QSize(300, 400);
+        QTest::newRow("min above max") << QSize(300, 200) << QSize(100, 400) << QSize(300, 200) << QSize(300, 400);
     }
 
     void restoreSizeClamping()
@@ -357,8 +356,7 @@ private Q_SLOTS:
         QTest::mouseDClick(tw.title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         QCOMPARE(tw.title->IsFullScreen(&tw.window), fullScreen);
         QCOMPARE(tw.title->IsMaximized(&tw.window), !fullScreen);
-        QTRY_COMPARE(tw.window.geometry(),
-                     fullScreen ? QGuiApplication::primaryScreen()->geometry() : available());
+        QTRY_COMPARE(tw.window.geometry(), fullScreen ? QGuiApplication::primaryScreen()->geometry() : available());
         QVERIFY(changed.count() >= 1);
 
         if (fullScreen) {
