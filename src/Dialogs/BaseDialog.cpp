@@ -1,4 +1,5 @@
 #include "Dialogs/BaseDialog.h"
+#include "brenquil_logging_p.h"
 
 #include "controls/Widget.h"
 #include "core/ShareTools.h"
@@ -231,7 +232,7 @@ void BaseDialog::addTitleButton(QAbstractButton* button)
 void BaseDialog::addBottomBarButton(QAbstractButton* button)
 {
     if (!button) {
-        qDebug() << "BaseDialog::addBottomBarButton: null button ignored";
+        qCDebug(lcDialogs) << "BaseDialog::addBottomBarButton: null button ignored";
         return;
     }
     ui->layoutMyBtns->addWidget(button);

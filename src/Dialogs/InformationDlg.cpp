@@ -1,4 +1,5 @@
 #include "Dialogs/InformationDlg.h"
+#include "brenquil_logging_p.h"
 
 #include "Dialogs/InformationDlg_p.h"
 #include "core/CommonFunctions.h"
@@ -259,7 +260,7 @@ void InformationDlg::OnAnchorClicked(QUrl url)
     const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isAbsolute() || !info.isDir()) {
-        qDebug() << "InformationDlg: not opening" << url.toDisplayString();
+        qCDebug(lcDialogs) << "InformationDlg: not opening" << url.toDisplayString();
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

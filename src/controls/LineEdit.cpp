@@ -1,4 +1,5 @@
 #include "controls/LineEdit.h"
+#include "brenquil_logging_p.h"
 
 #include "controls/ToolTip.h"
 
@@ -185,8 +186,8 @@ ValidateLineEdit::~ValidateLineEdit() = default;
 void ValidateLineEdit::SetRegExp(const QRegExp& pattern, const QString& message)
 {
     if (!usablePattern(pattern))
-        qWarning("ValidateLineEdit::SetRegExp: empty or invalid pattern \"%s\" forbids nothing",
-                 qUtf8Printable(pattern.pattern()));
+        qCWarning(lcControls, "ValidateLineEdit::SetRegExp: empty or invalid pattern \"%s\" forbids nothing",
+                  qUtf8Printable(pattern.pattern()));
     m_regExp = pattern;
     m_strMessage = message;
     m_bCustomRegExp = true;

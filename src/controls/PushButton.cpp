@@ -1,4 +1,5 @@
 #include "controls/PushButton.h"
+#include "brenquil_logging_p.h"
 
 #include <QDebug>
 #include <QHelpEvent>
@@ -124,7 +125,7 @@ void DelayButton::SetResponseTime(int ms)
     // A 0 ms timer re-armed while checked would spin the event loop, and Qt
     // refuses negative intervals (no signal ever).
     if (ms < 1) {
-        qDebug() << "DelayButton: response time" << ms << "ms taken as 1 ms";
+        qCDebug(lcControls) << "DelayButton: response time" << ms << "ms taken as 1 ms";
         ms = 1;
     }
     m_nResponseTime = ms;

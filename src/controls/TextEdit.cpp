@@ -1,4 +1,5 @@
 #include "controls/TextEdit.h"
+#include "brenquil_logging_p.h"
 
 #include "controls/ScrollBar.h"
 #include "controls/TextByteCut_p.h"
@@ -36,7 +37,7 @@ void TextEdit::SetMaxTextLength(int length)
 {
     if (length < -1) {
         // No text could fit such a limit.
-        qDebug() << "TextEdit::SetMaxTextLength:" << length << "taken as -1 (no limit)";
+        qCDebug(lcControls) << "TextEdit::SetMaxTextLength:" << length << "taken as -1 (no limit)";
         length = -1;
     }
     m_nMaxTextLength = length;

@@ -1,4 +1,5 @@
 #include "controls/ToolTip.h"
+#include "brenquil_logging_p.h"
 #include "controls/ToolTip_p.h"
 
 #include <QApplication>
@@ -44,7 +45,10 @@ struct TipTraits<ToolLabel>
         return p;
     }
     static const char* fontKey() { return "CToolLabel"; }
-    static void warnRectWithoutWidget() { qWarning("CToolTip::setTipRect: Cannot pass null widget if rect is set"); }
+    static void warnRectWithoutWidget()
+    {
+        qCWarning(lcControls, "CToolTip::setTipRect: Cannot pass null widget if rect is set");
+    }
     static constexpr qint64 holdBaseMs = 8000;
 };
 
@@ -60,7 +64,7 @@ struct TipTraits<CToolLabelForStatus>
     static const char* fontKey() { return "CToolLabelForStatus"; }
     static void warnRectWithoutWidget()
     {
-        qWarning("CToolLabelForStatus::setTipRect: Cannot pass null widget if rect is set");
+        qCWarning(lcControls, "CToolLabelForStatus::setTipRect: Cannot pass null widget if rect is set");
     }
     static constexpr qint64 holdBaseMs = 31536000;
 };

@@ -1,4 +1,5 @@
 #include "core/File.h"
+#include "brenquil_logging_p.h"
 
 #include <QDebug>
 #include <QDir>
@@ -13,7 +14,7 @@ QString File::ReadAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QStringLiteral("Unable to open %1: %2").arg(path, file.errorString());
+        qCDebug(lcCore).noquote() << QStringLiteral("Unable to open %1: %2").arg(path, file.errorString());
         file.close();
         return QString();
     }
@@ -33,7 +34,7 @@ QString File::ReadAll(const QStringList& names, const QString& folder)
     QString content;
     for (const QString& name : names) {
         const QString path = dir + name;
-        qDebug().noquote() << path;
+        qCDebug(lcCore).noquote() << path;
         content += ReadAll(path);
     }
     return content;

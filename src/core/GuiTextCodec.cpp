@@ -1,4 +1,5 @@
 #include "core/GuiTextCodec.h"
+#include "brenquil_logging_p.h"
 
 #include <QDebug>
 #include <QTextCodec>
@@ -15,7 +16,7 @@ void InitGuiTextCodec(QTextCodec* codec)
 {
     // Every conversion dereferences the codec, so a null one would crash later.
     if (!codec) {
-        qDebug() << "InitGuiTextCodec: null codec ignored, keeping" << GuiTextCodec->name();
+        qCDebug(lcCore) << "InitGuiTextCodec: null codec ignored, keeping" << GuiTextCodec->name();
         return;
     }
     GuiTextCodec = codec;

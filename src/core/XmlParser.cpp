@@ -1,4 +1,5 @@
 #include "core/XmlParser.h"
+#include "brenquil_logging_p.h"
 
 #include <QDebug>
 #include <QFile>
@@ -168,7 +169,7 @@ XmlTree* XmlParser::read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Unable to read XML file:" << file.errorString();
+        qCDebug(morvu::lcCore).noquote() << "Unable to read XML file:" << file.errorString();
         return nullptr;
     }
     QXmlStreamReader reader(&file);
@@ -222,7 +223,7 @@ XmlTree* XmlParser::parse(QXmlStreamReader& reader)
         }
     }
     if (reader.hasError()) {
-        qDebug().noquote() << "XML error:" << reader.errorString();
+        qCDebug(morvu::lcCore).noquote() << "XML error:" << reader.errorString();
         return nullptr;
     }
     return m_tree;

@@ -1,4 +1,5 @@
 #include "datetime/CalendarPopup_p.h"
+#include "brenquil_logging_p.h"
 
 #include "core/CommonFunctions.h"
 #include "datetime/CalendarWidget.h"
@@ -95,7 +96,8 @@ bool ConnectToSlotIfPresent(const QObject* sender, const char* signal, const QOb
     // SLOT() puts a code digit in front of the signature.
     const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
     if (receiver->metaObject()->indexOfSlot(signature.constData()) < 0) {
-        qWarning("%s has no slot %s; it is not connected", receiver->metaObject()->className(), signature.constData());
+        qCWarning(lcDateTime, "%s has no slot %s; it is not connected", receiver->metaObject()->className(),
+                  signature.constData());
         return false;
     }
     return QObject::connect(sender, signal, receiver, slot);

@@ -1,4 +1,5 @@
 #include "datetime/CalendarWidget.h"
+#include "brenquil_logging_p.h"
 
 #include "core/GuiTextCodec.h"
 #include "datetime/CalendarModel_p.h"
@@ -274,7 +275,7 @@ void CalendarWidget::SetDayMarkColor(const QDate& date, const QColor& color)
 {
     // Header and blank cells have no date, so an invalid date would mark them all.
     if (!date.isValid()) {
-        qDebug() << "CalendarWidget::SetDayMarkColor: ignored a mark on an invalid date";
+        qCDebug(lcDateTime) << "CalendarWidget::SetDayMarkColor: ignored a mark on an invalid date";
         return;
     }
     RemoveDayMark(date);

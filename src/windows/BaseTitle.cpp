@@ -1,4 +1,5 @@
 #include "windows/BaseTitle.h"
+#include "brenquil_logging_p.h"
 
 #include "ui_BaseTitle.h"
 
@@ -105,7 +106,7 @@ void BaseTitle::setCloseButtonShow(bool showIt)
 void BaseTitle::addCustomButton(QAbstractButton* btn)
 {
     if (!btn) {
-        qDebug() << "BaseTitle::addCustomButton: null button ignored";
+        qCDebug(lcWindows) << "BaseTitle::addCustomButton: null button ignored";
         return;
     }
     ui->m_hlayoutCustomButtons->addWidget(btn);
