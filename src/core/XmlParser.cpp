@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <utility>
 
 XmlAttribute::XmlAttribute(XmlElement* owner, QString name, QString value, QObject* parent)
@@ -182,15 +183,54 @@ XmlTree* XmlParser::readContent(const QString& xml)
     return parse(reader);
 }
 
+namespace {
+
+bool isNameStart(char16_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6)
+           || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+           || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
+           || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+           || (c >= 0xFDF0 && c <= 0xFFFD)
+           // High surrogates of U+10000..U+EFFFF.
+           || (c >= 0xD800 && c <= 0xDB7F);
+}
+
+bool isNameChar(char16_t c)
+{
+    return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 || (c >= 0x300 && c <= 0x36F)
+           || (c >= 0x203F && c <= 0x2040) || (c >= 0xDC00 && c <= 0xDFFF);
+}
+
+// Qt's reader checks an element's local name but takes any name characters
+// after an attribute's prefix ("p:1"), which no writer can put back.
+bool isLocalName(QStringView name)
+{
+    if (name.isEmpty() || !isNameStart(name.front().unicode()))
+        return false;
+    for (const QChar c : name) {
+        if (!isNameChar(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 XmlTree* XmlParser::parse(QXmlStreamReader& reader)
 {
     QVector<XmlElement*> open;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            const QXmlStreamAttributes tokenAttributes = reader.attributes();
+            if (std::any_of(tokenAttributes.cbegin(), tokenAttributes.cend(),
+                            [](const QXmlStreamAttribute& a) { return !isLocalName(a.name()); })) {
+                reader.raiseError(QStringLiteral("Invalid XML name."));
+                break;
+            }
             XmlElement* parentElement = open.isEmpty() ? nullptr : open.last();
             auto* element = new XmlElement(parentElement, reader.name().toString(), this);
-            const QXmlStreamAttributes tokenAttributes = reader.attributes();
             QList<XmlAttribute*> attributes;
             attributes.reserve(tokenAttributes.size());
             for (const QXmlStreamAttribute& a : tokenAttributes)

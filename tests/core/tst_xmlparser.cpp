@@ -111,6 +111,12 @@ void tst_XmlParser::readFailures_data()
     QTest::newRow("comment only") << QByteArray("<!-- c -->") << "";
     QTest::newRow("two roots") << QByteArray("<a/><b/>") << "[a||0]";
     QTest::newRow("duplicate attribute") << QByteArray("<a x='1' x='2'/>") << "";
+    // Qt takes any name characters after an attribute's prefix; no writer could put "1" back.
+    QTest::newRow("attribute local name starts with a digit")
+        << QByteArray("<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:1=\"a\" >2\"=\"a<q/><p:s xml:lang=\"en\"/></p:r>")
+        << "";
+    QTest::newRow("attribute local name starts with a dot, below the root")
+        << QByteArray("<a xmlns:p='u'><b/><c p:.x='1'/></a>") << "[a||1][b||0]";
     QByteArray laughs = "<!DOCTYPE l [<!ENTITY l0 'lol'>";
     for (int i = 1; i <= 9; ++i)
         laughs += "<!ENTITY l" + QByteArray::number(i) + " '"
@@ -215,6 +221,8 @@ void tst_XmlParser::roundTrip_data()
     QTest::newRow("CDATA") << "<a><![CDATA[ <x> & ]]></a>";
     QTest::newRow("non-ASCII") << QStringLiteral("<名前 属性='値'>Grüße €</名前>");
     QTest::newRow("mixed") << "<a>x<b>y</b>z<c k='1'>w</c></a>";
+    QTest::newRow("prefixed attributes")
+        << "<p:r xmlns:p='urn:p' p:a-1='x' p:_b='y' xml:lang='en'><p:s p:é='z'/></p:r>";
 }
 
 void tst_XmlParser::roundTrip()
