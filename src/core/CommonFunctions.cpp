@@ -19,6 +19,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace morvu {
 
@@ -426,6 +427,74 @@ int GetCheckCount(QAbstractItemModel* model, const QModelIndex& parent, int role
     return count;
 }
 
+namespace {
+
+// One source row, cloned: its cells and, for the first column's item, its own
+// rows (other columns' children are not copied).
+struct ClonedRow
+{
+    QList<QStandardItem*> items;
+    std::vector<ClonedRow> children;
+};
+
+std::vector<ClonedRow> cloneRows(const QStandardItem* parent)
+{
+    std::vector<ClonedRow> rows;
+    const int rowCount = parent->rowCount();
+    const int columns = parent->columnCount();
+    rows.reserve(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        ClonedRow row;
+        row.items.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            const QStandardItem* item = parent->child(r, c);
+            // A null placeholder keeps the later columns in place.
+            row.items.append(item ? item->clone() : nullptr);
+        }
+        const QStandardItem* first = columns > 0 ? parent->child(r, 0) : nullptr;
+        if (first && first->hasChildren())
+            row.children = cloneRows(first);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void deleteRows(const std::vector<ClonedRow>& rows)
+{
+    for (const ClonedRow& row : rows) {
+        qDeleteAll(row.items);
+        deleteRows(row.children);
+    }
+}
+
+// Inserts row by row, each row's children after it, as the host's views see
+// a copy made item by item.
+void insertRows(QStandardItem* target, const std::vector<ClonedRow>& rows, bool append, qint64 next)
+{
+    for (const ClonedRow& row : rows) {
+        const int count = target->rowCount();
+        int position = count;
+        if (!append) {
+            position = static_cast<int>(qMin<qint64>(next, count));
+            ++next;
+        }
+        target->insertRow(position, row.items);
+        if (target->rowCount() != count + 1) {
+            qDeleteAll(row.items);
+            deleteRows(row.children);
+            continue;
+        }
+        if (row.children.empty())
+            continue;
+        if (QStandardItem* first = target->child(position, 0))
+            insertRows(first, row.children, true, 0);
+        else
+            deleteRows(row.children);
+    }
+}
+
+} // namespace
+
 void CopyModelData(QStandardItemModel* source, const QModelIndex& sourceParent, QStandardItemModel* target,
                    const QModelIndex& targetParent, uint row)
 {
@@ -435,8 +504,7 @@ void CopyModelData(QStandardItemModel* source, const QModelIndex& sourceParent, 
     if ((sourceParent.isValid() && sourceParent.model() != source)
         || (targetParent.isValid() && targetParent.model() != target))
         return;
-    const int rows = source->rowCount(sourceParent);
-    if (rows < 1)
+    if (source->rowCount(sourceParent) < 1)
         return;
 
     // Items are read without itemFromIndex on the cells: it would create the
@@ -447,37 +515,14 @@ void CopyModelData(QStandardItemModel* source, const QModelIndex& sourceParent, 
         targetParent.isValid() ? target->itemFromIndex(targetParent) : target->invisibleRootItem();
     if (!sourceItem || !targetItem)
         return;
-    const int columns = source->columnCount(sourceParent);
+
+    // The source is read whole before anything is inserted: the target may lie
+    // in the source's own subtree, or beside its rows, and would otherwise be
+    // read again as it grows.
+    const std::vector<ClonedRow> rows = cloneRows(sourceItem);
 
     // -1 as uint, and every row that does not fit an int, appends.
-    const bool append = row > static_cast<uint>(INT_MAX);
-    qint64 next = row;
-
-    for (int r = 0; r < rows; ++r) {
-        QList<QStandardItem*> items;
-        items.reserve(columns);
-        for (int c = 0; c < columns; ++c) {
-            const QStandardItem* item = sourceItem->child(r, c);
-            // A null placeholder keeps the later columns in place.
-            items.append(item ? item->clone() : nullptr);
-        }
-
-        const int count = targetItem->rowCount();
-        int position = count;
-        if (!append) {
-            position = static_cast<int>(qMin<qint64>(next, count));
-            ++next;
-        }
-        targetItem->insertRow(position, items);
-        if (targetItem->rowCount() != count + 1) {
-            qDeleteAll(items);
-            continue;
-        }
-
-        if (columns > 0 && sourceItem->child(r, 0) && sourceItem->child(r, 0)->hasChildren())
-            CopyModelData(source, source->index(r, 0, sourceParent), target, target->index(position, 0, targetParent),
-                          static_cast<uint>(-1));
-    }
+    insertRows(targetItem, rows, row > static_cast<uint>(INT_MAX), row);
 }
 
 bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b)

@@ -926,6 +926,38 @@ private Q_SLOTS:
         QCOMPARE(columnTexts(target, 0, target.index(2, 0)), QStringList({"a0.0.0"}));
     }
 
+    // A subtree copied into itself, or beside itself, is copied once: the
+    // rows read are those the source had before the copy began.
+    void copyModelDataIntoItself_data()
+    {
+        QTest::addColumn<QString>("targetPath");
+        QTest::addColumn<uint>("row");
+        QTest::addColumn<QStringList>("expected");
+        // Paths are row numbers from the top, "" the root.
+        QTest::newRow("root into a0") << "0" << static_cast<uint>(-1) << QStringList({"a0.0", "a0.1", "a0", "b0"});
+        QTest::newRow("root into a0.0.0") << "0.0.0" << static_cast<uint>(-1) << QStringList({"a0", "b0"});
+        QTest::newRow("root into the root, row 0") << "" << 0u << QStringList({"a0", "b0", "a0", "b0"});
+        QTest::newRow("root into the root, appended")
+            << "" << static_cast<uint>(-1) << QStringList({"a0", "b0", "a0", "b0"});
+    }
+    void copyModelDataIntoItself()
+    {
+        QFETCH(QString, targetPath);
+        QFETCH(uint, row);
+        QFETCH(QStringList, expected);
+        QStandardItemModel model;
+        fillCopySource(model);
+        QModelIndex target;
+        for (const QString& step : targetPath.split(QLatin1Char('.'), Qt::SkipEmptyParts))
+            target = model.index(step.toInt(), 0, target);
+
+        CopyModelData(&model, QModelIndex(), &model, target, row);
+
+        QCOMPARE(columnTexts(model, 0, target), expected);
+        // The copied a0 has a0's rows once, not the copy's.
+        verifyCopiedA(model, row == 0 ? 0 : expected.lastIndexOf("a0"), target);
+    }
+
     void copyModelDataKeepsItemType()
     {
         class TaggedItem : public QStandardItem
