@@ -12,7 +12,9 @@ namespace morvu {
 // Base of the toolkit's title bars. Dragging it moves its window (the nearest
 // ancestor that is a window), kept on the available screen area; when the host
 // enables it, a double click maximises the window or shows it full screen (as
-// WidgetMaximizeManager says) and restores it again.
+// WidgetMaximizeManager says) and restores it again. Resizes are reported from
+// the event loop, after Qt has finished the resize, so a slot on
+// SignalWndSizeStatusChanged may delete the window.
 class BRENQUIL_EXPORT FancyTitle : public QFrame, public WidgetSizeFactory
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ private:
     QPoint m_dragOffset;
     bool m_moveEnabled;
     bool m_doubleClickEnabled;
+    // A resize report is posted and not yet sent; later resizes join it.
+    bool m_sizeReportPending = false;
 };
 
 } // namespace morvu

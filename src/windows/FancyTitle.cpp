@@ -56,7 +56,11 @@ void FancyTitle::mouseMoveEvent(QMouseEvent* event)
         return;
     if (IsFullScreen(window) || IsMaximized(window)) {
         const int oldWidth = window->width();
+        // The report at the end may delete the window, and this title bar.
+        QPointer<FancyTitle> self(this);
         OnImitateDoubleClick();
+        if (!self)
+            return;
         // Double clicks off: the window keeps its state and is not dragged.
         if (IsFullScreen(window) || IsMaximized(window))
             return;
@@ -103,7 +107,18 @@ void FancyTitle::OnImitateDoubleClick()
 void FancyTitle::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Q_EMIT SignalWndSizeStatusChanged();
+    // Qt goes on with the window after this event: a slot that deleted it
+    // from here would leave Qt working on freed memory.
+    if (m_sizeReportPending)
+        return;
+    m_sizeReportPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_sizeReportPending = false;
+            Q_EMIT SignalWndSizeStatusChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace morvu

@@ -256,6 +256,33 @@ private Q_SLOTS:
         QCOMPARE(max.count(), 3);
     }
 
+    // A slot on the title bar's size report may delete the dialog while the
+    // maximise button's change is under way.
+    void sizeReportSlotMayDeleteTheDialog_data()
+    {
+        QTest::addColumn<bool>("startMaximised");
+        QTest::newRow("maximise") << false;
+        QTest::newRow("restore") << true;
+    }
+    void sizeReportSlotMayDeleteTheDialog()
+    {
+        QFETCH(bool, startMaximised);
+        auto* d = new BaseDialog;
+        d->resize(300, 200);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        if (startMaximised) {
+            d->showMaximized();
+            QTRY_VERIFY(d->isMaximized() && d->width() > 300);
+            // The report of that resize comes first.
+            QTest::qWait(0);
+        }
+        QPointer<BaseDialog> dialog(d);
+        connect(d->baseTitle(), &morvu::FancyTitle::SignalWndSizeStatusChanged, this, [d] { delete d; });
+        QTest::mouseClick(titleButton(d, "btnMax"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+    }
+
     void defaultText_data()
     {
         QTest::addColumn<QString>("text");

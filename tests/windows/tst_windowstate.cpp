@@ -441,6 +441,43 @@ private Q_SLOTS:
         QVERIFY(!title);
     }
 
+    // A slot that deletes the window on the size report, wherever in a
+    // handler the report comes: the handler stops there.
+    void slotMayDeleteTheWindowOnSizeReport_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("startMaximised");
+        QTest::newRow("double click maximises") << "double click" << false;
+        QTest::newRow("double click restores") << "double click" << true;
+        QTest::newRow("drag restores a maximised window") << "drag" << true;
+        QTest::newRow("imitated double click") << "imitate" << false;
+    }
+    void slotMayDeleteTheWindowOnSizeReport()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, startMaximised);
+        auto* tw = new TitledWindow;
+        QVERIFY(tw->show());
+        tw->title->SetOpenDoubleClickEnable(true);
+        if (startMaximised) {
+            tw->title->OnImitateDoubleClick();
+            QTRY_VERIFY(tw->title->IsMaximized(&tw->window));
+        }
+        QPointer<FancyTitle> title(tw->title);
+        const QPoint global = tw->at(10, 10);
+        connect(tw->title, &FancyTitle::SignalWndSizeStatusChanged, this, [tw] { delete tw; });
+        if (how == QLatin1String("double click")) {
+            sendMouse(tw->title, QEvent::MouseButtonDblClick, global, Qt::LeftButton, Qt::LeftButton);
+        } else if (how == QLatin1String("drag")) {
+            sendMouse(tw->title, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+            QVERIFY(title);
+            sendMouse(tw->title, QEvent::MouseMove, global + QPoint(40, 60), Qt::NoButton, Qt::LeftButton);
+        } else {
+            tw->title->OnImitateDoubleClick();
+        }
+        QTRY_VERIFY(!title);
+    }
+
     void resizeReports()
     {
         TitledWindow tw;
