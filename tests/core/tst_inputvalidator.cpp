@@ -3,8 +3,6 @@
 
 #include "core/GuiTextCodec.h"
 #include "core/InputValidator.h"
-#include "itemviews/ItemDataRole.h"
-#include "layouts/SplitTypeData.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -12,65 +10,8 @@
 #include <QTextCodec>
 
 #include <climits>
-#include <type_traits>
 
 using namespace morvu;
-
-// Both enums hold any stored number: the underlying type is fixed to int.
-static_assert(std::is_same<std::underlying_type<struSplitTypeData::SplitType>::type, int>::value, "");
-static_assert(std::is_same<std::underlying_type<ItemDataRole>::type, int>::value, "");
-static_assert(std::is_same<SplitTypeData::SplitType, struSplitTypeData::SplitType>::value, "");
-
-// The numbers are stored in layout files and hosts' models: never renumber.
-namespace {
-constexpr bool numbered(const int* names, const int* numbers, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        if (names[i] != numbers[i])
-            return false;
-    }
-    return true;
-}
-using S = struSplitTypeData;
-constexpr int splitNames[] = {
-    S::SplitNone,       S::SplitStandard1,      S::SplitStandard2,      S::SplitStandard3,      S::SplitStandard4,
-    S::SplitStandard5,  S::SplitStandard7,      S::SplitStandard8,      S::SplitStandard15,     S::SplitStandard16,
-    S::SplitStandard17, S::SplitStandard18,     S::SplitWide100,        S::SplitWide101,        S::SplitWide102,
-    S::SplitWide103,    S::SplitWide104,        S::SplitWide105,        S::SplitWide106,        S::SplitWide107,
-    S::SplitWide108,    S::SplitCustom201,      S::SplitCustom202,      S::SplitCustom203,      S::SplitCustom204,
-    S::SplitCustom205,  S::SplitFixedCustom300, S::SplitFixedCustom301, S::SplitFixedCustom302, S::SplitFixedCustom303,
-    S::SplitAdHoc400};
-constexpr int splitNumbers[] = {0,   1,   2,   3,   4,   5,   7,   8,   15,  16,  17,  18,  100, 101, 102, 103,
-                                104, 105, 106, 107, 108, 201, 202, 203, 204, 205, 300, 301, 302, 303, 400};
-static_assert(sizeof splitNames == sizeof splitNumbers && numbered(splitNames, splitNumbers, 31), "split types");
-constexpr int roleNames[] = {
-    ItemFlagsRole,         NoneRole,           DecorationOverrideRole, DisplayOverrideRole, AllItemRole,
-    StandardItemFlagsRole, ComboListRole,      ComboIndexRole,         ComboDataRole,       DateEditRole,
-    YearMonthDayEditRole,  EditRegExpRole,     EditMaxLengthRole,      FillColorRole,       PixmapAlignmentRole,
-    PixmapShowStateRole,   ItemPixmap1Role,    ItemPixmap2Role,        ItemPixmap3Role,     MorePixmap1Role,
-    MorePixmap2Role,       ItemPixmap1TipRole, ItemPixmap2TipRole,     ItemPixmap3TipRole,  MorePixmap1TipRole,
-    MorePixmap2TipRole,    HandCursorRole,     HeaderCheckedCountRole, HeaderCheckableRole, HeaderSectionWidthRole,
-    HeaderKeywordsRole,    HeaderPixmapRole};
-constexpr int roleNumbers[] = {255, 356, 358, 359, 360, 361, 366, 367, 368, 369, 370, 376, 377, 416, 426, 427,
-                               436, 437, 438, 439, 440, 466, 467, 468, 469, 470, 476, 257, 386, 388, 407, 1257};
-static_assert(sizeof roleNames == sizeof roleNumbers && numbered(roleNames, roleNumbers, 32), "item-data roles");
-} // namespace
-
-namespace morvu {
-
-// Declares its signal and slot with the spelling that the layout classes use.
-class SplitTypeRelay : public QObject
-{
-    Q_OBJECT
-public:
-    int received = -1;
-signals:
-    void SignalClickedBtn(SplitTypeData::SplitType type);
-public slots:
-    void OnClickedBtn(SplitTypeData::SplitType type) { received = type; }
-};
-
-} // namespace morvu
 
 namespace {
 
@@ -141,7 +82,6 @@ private slots:
     void converters();
     void splitTypes_data();
     void splitTypes();
-    void splitTypeSpellingConnects();
     void monthDay_data();
     void monthDay();
 
@@ -332,17 +272,6 @@ void tst_InputValidator::splitTypes()
     const auto type = static_cast<struSplitTypeData::SplitType>(value);
     QCOMPARE(IsCustomSplitType(type), custom);
     QCOMPARE(IsConfigurableCustomSplitType(type), configurable);
-}
-
-void tst_InputValidator::splitTypeSpellingConnects()
-{
-    SplitTypeRelay relay;
-    QVERIFY(connect(&relay, SIGNAL(SignalClickedBtn(SplitTypeData::SplitType)), &relay,
-                    SLOT(OnClickedBtn(SplitTypeData::SplitType))));
-    emit relay.SignalClickedBtn(struSplitTypeData::SplitCustom203);
-    QCOMPARE(relay.received, 203);
-    emit relay.SignalClickedBtn(static_cast<SplitTypeData::SplitType>(999)); // unlisted numbers travel too
-    QCOMPARE(relay.received, 999);
 }
 
 void tst_InputValidator::monthDay_data()

@@ -11,6 +11,7 @@ mv "$work/staged" "$work/prefix"
 prefix=$work/prefix
 test -f "$prefix/include/Brenquil/Brenquil.h"
 test -f "$prefix/include/Brenquil/brenquil_global.h"
+test -f "$prefix/include/Brenquil/brenquil_version.h"
 
 "$cmake" -S "$consumer" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null

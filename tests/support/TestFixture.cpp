@@ -112,4 +112,23 @@ QString saveGrab(QWidget* widget, const QString& name)
     return file;
 }
 
+namespace {
+QtMessageHandler g_nextHandler = nullptr;
+
+void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message == QLatin1String("This plugin does not support raise()")
+            || message == QLatin1String("This plugin does not support propagateSizeHints()")))
+        return;
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+}
+} // namespace
+
+void quietOffscreenWarnings()
+{
+    g_nextHandler = qInstallMessageHandler(dropOffscreenNoise);
+}
+
 } // namespace BrenquilTest

@@ -63,17 +63,39 @@ void drag(QWidget* target, const QPoint& from, const QPoint& to);
 // person can look at it. Returns the file path.
 QString saveGrab(QWidget* widget, const QString& name);
 
+// Benchmarks only: drops the offscreen platform's "does not support raise()"
+// and "propagateSizeHints()" warnings, which would bury the results; every other
+// message goes on to Qt Test. Call after Qt Test has installed its handler.
+void quietOffscreenWarnings();
+
 } // namespace BrenquilTest
 
-#define BRENQUIL_TEST_MAIN(TestObject)                                                                                 \
-  int main(int argc, char** argv)                                                                                      \
-  {                                                                                                                    \
-    BrenquilTest::prepareEnvironment();                                                                                \
-    QApplication app(argc, argv);                                                                                      \
-    BrenquilTest::pinApplication();                                                                                    \
-    TestObject tc;                                                                                                     \
-    QTEST_SET_MAIN_SOURCE_PATH                                                                                         \
-    return QTest::qExec(&tc, argc, argv);                                                                              \
-  }
+#if defined(BRENQUIL_BENCHMARK)
+#  define BRENQUIL_TEST_MAIN(TestObject)                                                                               \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+      BrenquilTest::prepareEnvironment();                                                                              \
+      QApplication app(argc, argv);                                                                                    \
+      BrenquilTest::pinApplication();                                                                                  \
+      TestObject tc;                                                                                                   \
+      QTEST_SET_MAIN_SOURCE_PATH                                                                                       \
+      QTest::qInit(&tc, argc, argv);                                                                                   \
+      BrenquilTest::quietOffscreenWarnings();                                                                          \
+      const int result = QTest::qRun();                                                                                \
+      QTest::qCleanup();                                                                                               \
+      return result;                                                                                                   \
+    }
+#else
+#  define BRENQUIL_TEST_MAIN(TestObject)                                                                               \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+      BrenquilTest::prepareEnvironment();                                                                              \
+      QApplication app(argc, argv);                                                                                    \
+      BrenquilTest::pinApplication();                                                                                  \
+      TestObject tc;                                                                                                   \
+      QTEST_SET_MAIN_SOURCE_PATH                                                                                       \
+      return QTest::qExec(&tc, argc, argv);                                                                            \
+    }
+#endif
 
 #endif // BRENQUIL_TEST_FIXTURE_H

@@ -19,6 +19,9 @@ int main(int argc, char** argv)
         std::puts("consumer: unexpected result");
         return 1;
     }
-    std::puts("consumer: ok");
+    static_assert(BRENQUIL_VERSION
+                      == QT_VERSION_CHECK(BRENQUIL_VERSION_MAJOR, BRENQUIL_VERSION_MINOR, BRENQUIL_VERSION_PATCH),
+                  "BRENQUIL_VERSION is built as QT_VERSION_CHECK builds it");
+    std::printf("consumer: ok, Brenquil %s (0x%06x)\n", BRENQUIL_VERSION_STRING, unsigned(BRENQUIL_VERSION));
     return 0;
 }
