@@ -116,6 +116,7 @@ private:
     QWidget* cellOf(QListWidgetItem* item) const;
     void recordCell(QWidget* cell, QListWidgetItem* item, QSize size);
     void forgetCell(QWidget* cell);
+    void releaseCell(QWidget* cell, bool destroy);
     void forgetAll();
 
     QMap<QWidget*, tagCellInfo> m_mapCells;

@@ -124,6 +124,18 @@ void CellListWidget::forgetCell(QWidget* cell)
     m_mapCells.erase(it);
 }
 
+void CellListWidget::releaseCell(QWidget* cell, bool destroy)
+{
+    forgetCell(cell);
+    if (destroy) {
+        // Goes with its wrapper, whichever deferred delete comes first.
+        cell->deleteLater();
+    } else {
+        // Out of the wrapper before Qt deletes the wrapper.
+        cell->setParent(nullptr);
+    }
+}
+
 void CellListWidget::forgetAll()
 {
     for (const tagCellInfo& info : qAsConst(m_mapCells))
@@ -178,11 +190,7 @@ void CellListWidget::removeCell(QWidget* cell, bool destroy)
     if (it == m_mapCells.cend())
         return;
     QListWidgetItem* item = it->item;
-    forgetCell(cell);
-    // Out of the wrapper before Qt deletes the wrapper.
-    cell->setParent(nullptr);
-    if (destroy)
-        cell->deleteLater();
+    releaseCell(cell, destroy);
     removeItemWidget(item);
     delete takeItem(row(item));
     // Geometry queries run a pending layout first, so a delayed one answers
@@ -198,11 +206,7 @@ void CellListWidget::removeCell(int row, bool destroy)
     QListWidgetItem* item = this->item(row);
     const auto it = m_hashItemCells.constFind(item);
     if (it != m_hashItemCells.cend()) {
-        QWidget* cell = it.value();
-        forgetCell(cell);
-        cell->setParent(nullptr);
-        if (destroy)
-            cell->deleteLater();
+        releaseCell(it.value(), destroy);
         removeItemWidget(item);
     }
     delete takeItem(row);
