@@ -210,8 +210,10 @@ private Q_SLOTS:
             f.view.setItemDelegate(new QStyledItemDelegate(&f.view));
         }
         f.show();
-        if (delegate == QLatin1String("deleted"))
+        if (delegate == QLatin1String("deleted")) {
             delete f.view.itemDelegate();
+            f.view.viewport()->repaint();
+        }
 
         QStringList got;
         connect(&f.view, qOverload<const QModelIndex&>(&AbstractItemView::SignalClicked), this,

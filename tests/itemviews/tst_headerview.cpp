@@ -5,6 +5,7 @@
 #include "itemviews/ItemDataRole.h"
 
 #include <QAbstractItemModelTester>
+#include <QHelpEvent>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -420,7 +421,11 @@ private Q_SLOTS:
         f.model.setHeaderData(1, Qt::Horizontal, 42, morvu::HeaderPixmapRole);
         f.model.setHeaderData(2, Qt::Horizontal, QStringLiteral("not a font"), Qt::FontRole);
         f.model.setHeaderData(2, Qt::Horizontal, 7, Qt::CheckStateRole);
+        f.model.setHeaderData(1, Qt::Horizontal, QSize(3, 4), Qt::ToolTipRole);
         f.show();
+        const QPoint tipAt = f.sectionCenter(1);
+        QHelpEvent tip(QEvent::ToolTip, tipAt, f.header->viewport()->mapToGlobal(tipAt));
+        QCoreApplication::sendEvent(f.header->viewport(), &tip);
         f.header->viewport()->repaint();
         for (int s = 0; s < 3; ++s)
             QVERIFY(f.header->sectionSizeHint(s) > 0);
