@@ -424,6 +424,7 @@ private Q_SLOTS:
             f->view.SetColumnResizeToContents(0);
         } else if (trigger == QLatin1String("deleted")) {
             auto* model = new QStandardItemModel(3, 2);
+            QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
             f->view.setModel(model);
             f->view.SetColumnResizeToContents(0);
             delete model;

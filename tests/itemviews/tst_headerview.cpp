@@ -360,6 +360,7 @@ private Q_SLOTS:
         pixmaps.clear();
 
         QStandardItemModel other(2, 3);
+        QAbstractItemModelTester otherTester(&other, QAbstractItemModelTester::FailureReportingMode::QtTest);
         if (path == QLatin1String("removed")) {
             f.model.setHeaderData(section, Qt::Horizontal, QVariant(), morvu::HeaderPixmapRole);
         } else if (path == QLatin1String("checkbox")) {
