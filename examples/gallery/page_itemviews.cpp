@@ -38,8 +38,7 @@ QWidget* createItemViewSection()
 
     auto* view = new morvu::AbstractItemView;
     auto* model = new QStandardItemModel(0, 3, view);
-    model->setHorizontalHeaderLabels(
-        {QStringLiteral("Camera"), QStringLiteral("Site"), QStringLiteral("Recording")});
+    model->setHorizontalHeaderLabels({QStringLiteral("Camera"), QStringLiteral("Site"), QStringLiteral("Recording")});
     model->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     model->setHeaderData(0, Qt::Horizontal, true, morvu::HeaderCheckableRole);
     model->setHeaderData(2, Qt::Horizontal, filterPixmap(), morvu::HeaderPixmapRole);
@@ -73,18 +72,16 @@ QWidget* createItemViewSection()
     auto* status = new QLabel(QStringLiteral("Click a row, the header box or the funnel."));
     QObject::connect(view, qOverload<const QModelIndex&>(&morvu::AbstractItemView::SignalClicked), status,
                      [status](const QModelIndex& index) {
-                         status->setText(QStringLiteral("SignalClicked(row %1, column %2)")
-                                             .arg(index.row())
-                                             .arg(index.column()));
+                         status->setText(
+                             QStringLiteral("SignalClicked(row %1, column %2)").arg(index.row()).arg(index.column()));
                      });
     QObject::connect(view, &morvu::AbstractItemView::SignalHeaderCheckStateChanged, status,
                      [status](Qt::CheckState state) {
                          status->setText(QStringLiteral("SignalHeaderCheckStateChanged(%1)").arg(int(state)));
                      });
-    QObject::connect(static_cast<morvu::HeaderView*>(view->header()), &morvu::HeaderView::SignalPixmapClieked,
-                     status, [status](int section) {
-                         status->setText(QStringLiteral("SignalPixmapClieked(%1)").arg(section));
-                     });
+    QObject::connect(
+        static_cast<morvu::HeaderView*>(view->header()), &morvu::HeaderView::SignalPixmapClieked, status,
+        [status](int section) { status->setText(QStringLiteral("SignalPixmapClieked(%1)").arg(section)); });
 
     column->addWidget(galleryNote(QStringLiteral(
         "Column 0 is kept sized to its contents; the header box is partially checked because some rows are.")));
