@@ -41,7 +41,8 @@ enum ItemDataRole : int {
     HandCursorRole = 476,         // any: pointing-hand cursor over the cell
 
     // Header roles (horizontal header data).
-    HeaderCheckedCountRole = 257, // int, section 0: checked rows counted by the host
+    HeaderCheckedCountRole =
+        257, // int, section 0: checked rows counted by the host; as item data: the paged tree's page tag
     HeaderCheckableRole = 386,    // bool: check-box section (section 0: check-all)
     HeaderSectionWidthRole = 388, // uint: section width applied when the model is set
     HeaderKeywordsRole = 407,     // QStringList, section 0: rows to mark by keyword
