@@ -25,6 +25,9 @@ ScheduleDayScene::ScheduleDayScene(double x, double y, double width, double heig
       m_maxItemNum(8),
       m_bNewItemPlaced(false)
 {
+    // A day holds a handful of segments that move with every drag step: a
+    // spatial index would cost more to keep up than it saves.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
 }
 
