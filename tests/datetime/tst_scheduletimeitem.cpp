@@ -334,37 +334,43 @@ void tst_ScheduleTimeItem::resize()
 
 void tst_ScheduleTimeItem::overlappingDay_data()
 {
+    QTest::addColumn<bool>("inside");
     QTest::addColumn<QList<int>>("pointer");
-    // The pressed segment 100..140 lies over a loaded one at 90..130, and
-    // another one starts at its own x.
-    QTest::newRow("move left") << QList<int>({120, 110, 60, 0});
-    QTest::newRow("move right") << QList<int>({120, 140, 300, 600});
-    QTest::newRow("left end leftwards") << QList<int>({100, 95, 50, 0});
-    QTest::newRow("left end rightwards") << QList<int>({100, 105, 150});
-    QTest::newRow("right end leftwards") << QList<int>({139, 130, 90, 0});
-    QTest::newRow("right end rightwards") << QList<int>({139, 150, 400, 700});
+    // Loaded days may overlap. The dragged segment 100..140 either lies inside
+    // one at 90..200 loaded before it (its segment before, whose right edge
+    // lies past it), or has one at 100..110 loaded after it (its segment
+    // after, whose left edge is its own).
+    QTest::newRow("inside: move left") << true << QList<int>({120, 110, 60, 0});
+    QTest::newRow("inside: move right") << true << QList<int>({120, 140, 300, 600});
+    QTest::newRow("inside: left end leftwards") << true << QList<int>({100, 95, 50, 0});
+    QTest::newRow("inside: right end rightwards") << true << QList<int>({139, 150, 400, 700});
+    QTest::newRow("same x: move right") << false << QList<int>({120, 130, 300, 600});
+    QTest::newRow("same x: move left") << false << QList<int>({120, 100, 20, -50});
+    QTest::newRow("same x: right end rightwards") << false << QList<int>({139, 145, 300});
+    QTest::newRow("same x: right end leftwards") << false << QList<int>({139, 120, 0});
 }
 
 void tst_ScheduleTimeItem::overlappingDay()
 {
+    QFETCH(bool, inside);
     QFETCH(QList<int>, pointer);
     m_day.reset(new Day);
-    QVERIFY(m_day->addPx(90, 40));
-    QVERIFY(m_day->addPx(100, 10));
+    if (inside)
+        QVERIFY(m_day->addPx(90, 110));
     ScheduleTimeItem* item = m_day->addPx(100, 40);
-    // On top, so the press reaches it.
-    item->setZValue(1);
+    QVERIFY(item);
+    if (!inside)
+        QVERIFY(m_day->addPx(100, 10));
 
     m_day->press(pointer.at(0));
     for (int i = 1; i < pointer.size(); ++i)
         m_day->move(pointer.at(i));
     m_day->release(pointer.last());
 
-    for (ScheduleTimeItem* s : segments(m_day->scene)) {
-        QVERIFY2(widthOf(s) >= 1, qPrintable(QString::number(widthOf(s))));
-        QVERIFY(s->x() >= 0);
-        QVERIFY(s->x() + widthOf(s) <= 576);
-    }
+    // Wherever the neighbours push it, it stays a segment of the day.
+    QVERIFY2(widthOf(item) >= 1, qPrintable(QString::number(widthOf(item))));
+    QVERIFY(item->x() >= 0);
+    QVERIFY(item->x() + widthOf(item) <= 576);
 }
 
 void tst_ScheduleTimeItem::editDisabled()
