@@ -69,7 +69,7 @@ public:
     void SetMaxItemNum(int n);
 
     // The pixel of a time of day: the nearest integer to minutes x width / 1440
-    // (seconds and milliseconds ignored).
+    // (seconds and milliseconds ignored). An invalid time counts as -61 minutes.
     int TimeToPos(QTime time) const;
 
 Q_SIGNALS:

@@ -74,7 +74,7 @@ QRectF ScheduleTimeItem::GetBorderRect() const
 QRectF ScheduleTimeItem::boundingRect() const
 {
     // One pixel wider than the segment, so the pixel at its right edge repaints.
-    return QRectF(0, 0, m_width + 1, m_rect.height());
+    return QRectF(0, 0, qreal(m_width) + 1, m_rect.height());
 }
 
 void ScheduleTimeItem::SetGeometry(int pos, int width, QTime begin, QTime end, bool notify)
@@ -92,7 +92,7 @@ void ScheduleTimeItem::SetGeometry(int pos, int width, QTime begin, QTime end, b
     prepareGeometryChange();
     m_width = width;
     // Through pos - 1, so the scene always sees a position change and repaints.
-    setPos(pos - 1, m_rect.y());
+    setPos(qreal(pos) - 1, m_rect.y());
     setPos(pos, m_rect.y());
 
     if (!notify)

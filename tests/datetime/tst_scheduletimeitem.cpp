@@ -78,6 +78,7 @@ void tst_ScheduleTimeItem::pixelsToTimes_data()
     QTest::newRow("past the edge") << 570 << 100 << QTime(23, 45) << QTime(23, 59, 59);
     QTest::newRow("left of the day") << -50 << 60 << QTime(0, 0) << QTime(0, 25);
     QTest::newRow("far off") << INT_MAX - 10 << 100 << QTime(23, 59, 59) << QTime(23, 59, 59);
+    QTest::newRow("far left") << INT_MIN << 10 << QTime(0, 0) << QTime(0, 0);
 }
 
 void tst_ScheduleTimeItem::pixelsToTimes()
