@@ -256,8 +256,12 @@ void ScheduleDayScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const QList<QGraphicsItem*> selected = selectedItems();
     const bool segmentSelected =
         std::any_of(selected.begin(), selected.end(), [](QGraphicsItem* item) { return asSegment(item); });
+    // Only other buttons than the left press a segment without selecting it;
+    // that press moves the segment and must not also draw one.
+    const QList<QGraphicsItem*> under = items(event->scenePos());
+    const bool onSegment = std::any_of(under.begin(), under.end(), [](QGraphicsItem* item) { return asSegment(item); });
     // Below the maximum only: a loaded or lowered day may already hold more.
-    if (!segmentSelected && !m_bCreating && int(segmentsOf(this).size()) < m_maxItemNum) {
+    if (!segmentSelected && !onSegment && !m_bCreating && int(segmentsOf(this).size()) < m_maxItemNum) {
         m_bCreating = true;
         m_bNewItemPlaced = false;
         m_pressPos = event->scenePos();

@@ -288,6 +288,19 @@ void tst_ScheduleDayScene::drawingByTypeAndButton()
     m_day->move(400);
     m_day->release(400);
     QCOMPARE(segments(m_day->scene).size(), size_t(1));
+
+    // Nor does another button's press on it, which selects nothing (it
+    // moves the segment, as the left button does).
+    m_day->press(500);
+    m_day->release(500);
+    ScheduleTimeItem* only = segments(m_day->scene).front();
+    const qreal x = only->x();
+    m_day->press(x + 20, Qt::RightButton);
+    m_day->move(x + 30, Qt::RightButton);
+    m_day->move(x + 60, Qt::RightButton);
+    m_day->release(x + 60, Qt::RightButton);
+    QCOMPARE(segments(m_day->scene).size(), size_t(1));
+    QVERIFY(!only->isSelected());
 }
 
 void tst_ScheduleDayScene::maximum_data()
