@@ -23,7 +23,10 @@ const char kShownPixmap[] = ":/Vandrel/Password/Images/Public/Control/Password/D
 // --- FancyLineEditPrivate ------------------------------------------------------
 
 FancyLineEditPrivate::FancyLineEditPrivate(FancyLineEdit* parent)
-    : QObject(parent), m_pLineEdit(parent), m_bMenuTabFocusTrigger{false, false}, m_bIconEnabled{false, false}
+    : QObject(parent),
+      m_pLineEdit(parent),
+      m_bMenuTabFocusTrigger{false, false},
+      m_bIconEnabled{false, false}
 {
     for (IconButton*& button : m_pIconButton) {
         button = new IconButton(parent);
