@@ -207,7 +207,9 @@ void FancyLineEdit::UpdateMargins()
         else
             textRight = rightMargin;
     }
-    setTextMargins(textLeft, 0, textRight, 0);
+    // Unchanged margins would still cost a relayout.
+    if (textMargins() != QMargins(textLeft, 0, textRight, 0))
+        setTextMargins(textLeft, 0, textRight, 0);
     UpdateButtonPositions();
 }
 
