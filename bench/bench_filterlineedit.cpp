@@ -6,6 +6,7 @@
 #include "controls/FancyLineEdit.h"
 #include "controls/PushButton.h"
 
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QtCore/private/qabstractanimation_p.h>
 
@@ -19,27 +20,33 @@ class BenchFilterLineEdit : public QObject
 private Q_SLOTS:
     void togglePairs_data()
     {
-        QTest::addColumn<bool>("reference");
-        QTest::newRow("filter edit") << false;
-        QTest::newRow("reference animation") << true;
+        QTest::addColumn<int>("kind");
+        QTest::newRow("filter edit") << 0;
+        QTest::newRow("reference animation") << 1;
+        // What the text change alone costs any line edit, for context.
+        QTest::newRow("plain QLineEdit setText") << 2;
     }
 
     void togglePairs()
     {
-        QFETCH(bool, reference);
+        QFETCH(int, kind);
         FilterLineEdit edit;
+        QLineEdit plain;
         IconButton reused;
         QPropertyAnimation animation(&reused, QByteArrayLiteral("m_fIconOpacity"));
         animation.setDuration(160);
         int mostRunning = 0;
         QBENCHMARK {
             for (int i = 0; i < 10000; ++i) {
-                if (reference) {
+                if (kind == 1) {
                     for (const qreal end : {0.0, 1.0}) {
                         animation.stop();
                         animation.setEndValue(end);
                         animation.start();
                     }
+                } else if (kind == 2) {
+                    plain.setText(QString());
+                    plain.setText(QStringLiteral("x"));
                 } else {
                     edit.setText(QString());
                     edit.setText(QStringLiteral("x"));

@@ -89,7 +89,8 @@ private Q_SLOTS:
                 ++changes;
             }
         }
-        QVERIFY(view.currentIndex().data().toString().contains(QLatin1String("0999")));
+        // Any keyword matches: "cam" finds the first row.
+        QCOMPARE(view.currentIndex().row(), 0);
         qInfo("%d rows: mean %.2f ms, worst %.2f ms per change", rows, total / 1e6 / changes, worst / 1e6);
     }
 
@@ -116,8 +117,22 @@ private Q_SLOTS:
         location.SetView(&view);
         auto* filter = location.findChild<FilterLineEdit*>(QStringLiteral("m_pFilterLineEdit"));
         filter->setText(QStringLiteral("camera"));
+        QBENCHMARK {
+            QTest::keyClick(filter, Qt::Key_Return);
+        }
+    }
 
-        // 2,000 Returns: the first and the last hundred, to see it stays flat.
+    // Not a QBENCHMARK: Qt Test would rerun the 2,000 steps for every
+    // iteration count it tries.
+    void stepStaysFlat()
+    {
+        auto model = cameras(100000);
+        QTreeView view;
+        view.setModel(model.get());
+        LocationViewWidget location;
+        location.SetView(&view);
+        auto* filter = location.findChild<FilterLineEdit*>(QStringLiteral("m_pFilterLineEdit"));
+        filter->setText(QStringLiteral("camera"));
         QElapsedTimer timer;
         qint64 first = 0;
         qint64 last = 0;
@@ -131,10 +146,7 @@ private Q_SLOTS:
                 last += ns;
         }
         QCOMPARE(view.currentIndex().row(), 2000);
-        qInfo("per Return: first 100 %.2f ms, last 100 %.2f ms", first / 1e8, last / 1e8);
-        QBENCHMARK {
-            QTest::keyClick(filter, Qt::Key_Return);
-        }
+        qInfo("per Return over 2,000 Returns: first 100 %.2f ms, last 100 %.2f ms", first / 1e8, last / 1e8);
     }
 };
 
