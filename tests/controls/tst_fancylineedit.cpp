@@ -36,6 +36,16 @@ QPixmap solid(int width)
     return pixmap;
 }
 
+// The class's own signals and slots in declared order: hosts and subclasses
+// connect by these signature strings.
+QStringList ownMethods(const QMetaObject* mo)
+{
+    QStringList out;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        out << QString::fromLatin1(mo->method(i).methodSignature());
+    return out;
+}
+
 bool samePicture(const QPixmap& a, const QPixmap& b)
 {
     return !a.isNull() && a.toImage() == b.toImage();
@@ -62,6 +72,24 @@ private Q_SLOTS:
     {
         // The filter's clear icon must come from its resource, not a theme.
         QIcon::setThemeName(QString());
+    }
+
+    void interface()
+    {
+        QCOMPARE(ownMethods(&FancyLineEdit::staticMetaObject),
+                 (QStringList{QStringLiteral("SignalButtonClicked(morvu::FancyLineEdit::Side)"),
+                              QStringLiteral("SignalLeftButtonClicked()"), QStringLiteral("SignalRightButtonClicked()"),
+                              QStringLiteral("OnCheckButtons(QString)"), QStringLiteral("OnIconClicked()")}));
+        QCOMPARE(ownMethods(&CFancyPasswordLineEdit::staticMetaObject),
+                 QStringList{QStringLiteral("OnRightIconClicked()")});
+        QCOMPARE(ownMethods(&FilterLineEdit::staticMetaObject),
+                 (QStringList{QStringLiteral("SignalFilterChanged(QString)"), QStringLiteral("OnTextChanged()")}));
+        const QMetaEnum side = QMetaEnum::fromType<FancyLineEdit::Side>();
+        QCOMPARE(side.keyCount(), 2);
+        QCOMPARE(side.value(1), int(FancyLineEdit::Right));
+        // Registered for queued connections by its string name once an edit exists.
+        FancyLineEdit edit;
+        QVERIFY(QMetaType::type("morvu::FancyLineEdit::Side") != QMetaType::UnknownType);
     }
 
     void noSideShown()

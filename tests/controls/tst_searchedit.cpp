@@ -89,6 +89,28 @@ class TestSearchEdit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void interface()
+    {
+        // Hosts and the composite widgets connect by these signature strings.
+        const auto own = [](const QMetaObject* mo) {
+            QStringList out;
+            for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+                out << QString::fromLatin1(mo->method(i).methodSignature());
+            return out;
+        };
+        QCOMPARE(own(&SearchEdit::staticMetaObject),
+                 (QStringList{QStringLiteral("textChanged(QString)"), QStringLiteral("signalButtonSearch()"),
+                              QStringLiteral("layoutDirectionChanged(Qt::LayoutDirection)"),
+                              QStringLiteral("setText(QString)")}));
+        QCOMPARE(own(&SearchLineEdit::staticMetaObject),
+                 (QStringList{QStringLiteral("SignalFilterChanged(QString)"), QStringLiteral("SignalSearch()")}));
+        QCOMPARE(own(&LocationViewWidget::staticMetaObject),
+                 (QStringList{QStringLiteral("OnFilterChanged(QString)"), QStringLiteral("OnSearchNext()")}));
+        QCOMPARE(own(&MultiStateLineEdit::staticMetaObject),
+                 (QStringList{QStringLiteral("stateChanged(QString)"),
+                              QStringLiteral("setLineEditState(morvu::MultiStateLineEdit::State)")}));
+    }
+
     void stateWrites_data()
     {
         QTest::addColumn<QString>("written");
