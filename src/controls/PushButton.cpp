@@ -316,14 +316,15 @@ bool IconButton::IsOpenAnimation() const
 
 void IconButton::AnimateShow(bool visible)
 {
-    // Two fades on one property at once would flicker.
-    if (m_animation)
-        m_animation->stop();
-    auto* animation = new QPropertyAnimation(this, QByteArrayLiteral("m_fIconOpacity"));
-    animation->setDuration(160);
-    animation->setEndValue(visible ? 1.0 : 0.0);
-    m_animation = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // One fade, reused: two on one property at once would flicker, and a new
+    // one per call would cost an allocation each time the text empties.
+    if (!m_animation) {
+        m_animation = new QPropertyAnimation(this, QByteArrayLiteral("m_fIconOpacity"), this);
+        m_animation->setDuration(160);
+    }
+    m_animation->stop();
+    m_animation->setEndValue(visible ? 1.0 : 0.0);
+    m_animation->start();
 }
 
 void IconButton::paintEvent(QPaintEvent*)
