@@ -121,7 +121,9 @@ inline bool runSourceStep(const QStringList& step, QMap<QString, QPointer<QAbstr
             const QString text = QStringLiteral("f%1").arg(serial++);
             if (tree) {
                 auto* item = new QStandardItem(text);
-                item->appendRow(new QStandardItem(text + QStringLiteral(".0")));
+                // "fill T n bare" leaves the new rows without children.
+                if (step.value(3) != QLatin1String("bare"))
+                    item->appendRow(new QStandardItem(text + QStringLiteral(".0")));
                 tree->appendRow(item);
             } else if (list) {
                 list->insertRows(list->rowCount(), 1);
