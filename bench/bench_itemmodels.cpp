@@ -124,8 +124,8 @@ private Q_SLOTS:
             }
         } else {
             QBENCHMARK {
-                sum += traverseFlat(concatenate,
-                                    [&](const QModelIndex& i) { return concatenate.mapToSource(i).model(); });
+                sum +=
+                    traverseFlat(concatenate, [&](const QModelIndex& i) { return concatenate.mapToSource(i).model(); });
             }
         }
         QVERIFY(sum > 0);

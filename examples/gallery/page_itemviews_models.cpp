@@ -66,10 +66,11 @@ QWidget* createKeywordSection()
     auto* model = new morvu::StandardItemModel(box);
     model->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Name")});
     const QStringList addresses{QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.10"),
-                                QStringLiteral("10.0.0.2"), QStringLiteral("172.16.4.1"),
-                                QStringLiteral("10.0.0.100"), QStringLiteral("192.168.1.3")};
-    const QStringList names{QStringLiteral("Front camera"), QStringLiteral("Back door"), QStringLiteral("Garage camera"),
-                            QStringLiteral("Office"), QStringLiteral("Hall"), QStringLiteral("Parking camera")};
+                                QStringLiteral("10.0.0.2"),     QStringLiteral("172.16.4.1"),
+                                QStringLiteral("10.0.0.100"),   QStringLiteral("192.168.1.3")};
+    const QStringList names{QStringLiteral("Front camera"),  QStringLiteral("Back door"),
+                            QStringLiteral("Garage camera"), QStringLiteral("Office"),
+                            QStringLiteral("Hall"),          QStringLiteral("Parking camera")};
     for (int i = 0; i < addresses.size(); ++i) {
         auto* name = new morvu::StandardItem(names.at(i));
         if (i == 3)
@@ -97,10 +98,10 @@ QWidget* createFilterSection()
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(galleryCaption(QStringLiteral("SortFilterModel: rows kept by a pattern")));
 
-    auto* source = new QStringListModel(
-        {QStringLiteral("Gate camera"), QStringLiteral("Lobby camera"), QStringLiteral("Recorder 1"),
-         QStringLiteral("Yard camera"), QStringLiteral("Recorder 2"), QStringLiteral("Door bell")},
-        box);
+    auto* source = new QStringListModel({QStringLiteral("Gate camera"), QStringLiteral("Lobby camera"),
+                                         QStringLiteral("Recorder 1"), QStringLiteral("Yard camera"),
+                                         QStringLiteral("Recorder 2"), QStringLiteral("Door bell")},
+                                        box);
     auto* filter = new morvu::SortFilterModel(box);
     filter->setSourceModel(source);
     filter->setFilterCaseSensitivity(Qt::CaseInsensitive);

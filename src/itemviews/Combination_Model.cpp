@@ -212,8 +212,7 @@ MappingParam* Combination_ModelPrivate::ChildRecord(const QModelIndex& proxyPare
         return child;
     if (!create)
         return nullptr;
-    const QModelIndex source =
-        parent->pSourceModel->index(parent->SourceRow(position), column, parent->miSourceParent);
+    const QModelIndex source = parent->pSourceModel->index(parent->SourceRow(position), column, parent->miSourceParent);
     if (!source.isValid() || !parent->pSourceModel->hasChildren(source))
         return nullptr;
     return MakeChild(parent, position, source);
@@ -849,9 +848,10 @@ void Combination_ModelPrivate::OnRootModelDestroyed(QObject* pObject)
 
 // ---- the model ----
 
-Combination_Model::Combination_Model(QObject* parent) : QAbstractItemModel(parent), d(new Combination_ModelPrivate(this))
-{
-}
+Combination_Model::Combination_Model(QObject* parent)
+    : QAbstractItemModel(parent),
+      d(new Combination_ModelPrivate(this))
+{}
 
 Combination_Model::~Combination_Model()
 {

@@ -26,7 +26,8 @@ ModelKeyMapping::~ModelKeyMapping() = default;
 
 void ModelKeyMapping::AddMapping(int column, int role, int mappedColumn, int mappedRole)
 {
-    m_listMapping.append(QSharedPointer<struKeyMapping>::create(struKeyMapping{column, role, mappedColumn, mappedRole}));
+    m_listMapping.append(
+        QSharedPointer<struKeyMapping>::create(struKeyMapping{column, role, mappedColumn, mappedRole}));
 }
 
 bool ModelKeyMapping::GetMapping(int column, int role, int& mappedColumn, int& mappedRole) const

@@ -59,9 +59,10 @@ bool SortFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
 }
 
 SecondarySortFilterModel::SecondarySortFilterModel(QObject* parent)
-    : SortFilterModel(parent), m_iSecondaryFilterRole(Qt::DisplayRole), m_iSecondaryFilterKeyColumn(-1)
-{
-}
+    : SortFilterModel(parent),
+      m_iSecondaryFilterRole(Qt::DisplayRole),
+      m_iSecondaryFilterKeyColumn(-1)
+{}
 
 SecondarySortFilterModel::~SecondarySortFilterModel() = default;
 

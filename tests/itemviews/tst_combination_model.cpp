@@ -530,7 +530,8 @@ private Q_SLOTS:
             const QString children = sources ? QStringLiteral("[a0,a1[a1.0]]") : QString();
             const QString top = sources ? QStringLiteral("a0,a1[a1.0]") : QString();
             QTest::addRow("insert at 0%s", suffix) << 1 << sources << "insert 1 0" << QStringLiteral("new") + children;
-            QTest::addRow("insert after 0%s", suffix) << 1 << sources << "insert 1 1" << "root" + children;
+            QTest::addRow("insert after 0%s", suffix) << 1 << sources << "insert 1 1"
+                                                      << "root" + children;
             QTest::addRow("first rows%s", suffix) << 0 << sources << "insert 2 0" << QStringLiteral("new") + children;
             QTest::addRow("remove some%s", suffix) << 3 << sources << "remove 1 1" << QStringLiteral("root");
             QTest::addRow("remove row 0%s", suffix) << 3 << sources << "remove 1 0" << QStringLiteral("old1");
@@ -640,7 +641,8 @@ private Q_SLOTS:
             {"resets and sorts",
              {"clear T", "fill T 3", "sort T", "clear L", "fill L 2", "sort L", "set T 0", "clear F", "insc T 0 0"}},
             {"sources",
-             {"remove L", "add L", "remove F", "insert F 0", "drop F", "ins T 1", "remove T", "add T", "insc T 1 0", "remove L"}},
+             {"remove L", "add L", "remove F", "insert F 0", "drop F", "ins T 1", "remove T", "add T", "insc T 1 0",
+              "remove L"}},
             {"deleted mid-script", {"delete T", "ins L 0", "delete L", "ins F 0", "add X", "delete F", "rm X 0"}},
         };
         for (bool rows : {false, true}) {

@@ -315,15 +315,14 @@ private Q_SLOTS:
     void scripts_data()
     {
         QTest::addColumn<QStringList>("script");
-        QTest::newRow("block edges") << QStringList{"ins T 0", "ins T 4", "rm T 0", "ins F 2", "rm F 0 3",
-                                                    "ins F 0", "rm T 0 4"};
-        QTest::newRow("children") << QStringList{"insc T 0 0", "insc T 2 0", "rmc T 0 1", "setc T 0 0", "rm T 0",
-                                                 "rmc T 1 0"};
+        QTest::newRow("block edges") << QStringList{"ins T 0",  "ins T 4", "rm T 0",  "ins F 2",
+                                                    "rm F 0 3", "ins F 0", "rm T 0 4"};
+        QTest::newRow("children") << QStringList{"insc T 0 0", "insc T 2 0", "rmc T 0 1",
+                                                 "setc T 0 0", "rm T 0",     "rmc T 1 0"};
         QTest::newRow("data") << QStringList{"set T 1", "setc T 0 1", "set F 1"};
-        QTest::newRow("resets and sorts") << QStringList{"clear T", "fill T 3 bare", "sort T", "set T 0", "clear F",
-                                                         "fill F 1 bare", "sort F"};
-        QTest::newRow("sources") << QStringList{"remove F", "insert F 0", "ins T 1", "remove T", "add T",
-                                                "insc T 1 0"};
+        QTest::newRow("resets and sorts")
+            << QStringList{"clear T", "fill T 3 bare", "sort T", "set T 0", "clear F", "fill F 1 bare", "sort F"};
+        QTest::newRow("sources") << QStringList{"remove F", "insert F 0", "ins T 1", "remove T", "add T", "insc T 1 0"};
         QTest::newRow("deleted mid-script") << QStringList{"delete T", "ins F 0", "add X", "delete F", "rm X 0"};
     }
 

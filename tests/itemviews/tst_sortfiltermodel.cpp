@@ -76,7 +76,8 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QStringList, kept);
         QStandardItemModel source;
-        fill(source, {{"a", "10.0.0.5", "", ""}, {"b", "192.168.1.1", "", ""}, {"c", "", "", "x10.0"}, {"", "", "", ""}});
+        fill(source,
+             {{"a", "10.0.0.5", "", ""}, {"b", "192.168.1.1", "", ""}, {"c", "", "", "x10.0"}, {"", "", "", ""}});
         name(source);
         SortFilterModel proxy;
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -116,7 +117,8 @@ private Q_SLOTS:
         QTest::newRow("key column") << QString() << QStringLiteral("ON") << 2 << QStringList{"r0", "r2", "r4"};
         QTest::newRow("off") << QString() << QString() << 2 << QStringList{"r0", "r1", "r2", "r3", "r4"};
         QTest::newRow("any column") << QString() << QStringLiteral("ON") << -1 << QStringList{"r0", "r4"};
-        QTest::newRow("with primary") << QStringLiteral("^[ab]") << QStringLiteral("ON") << 2 << QStringList{"r0", "r4"};
+        QTest::newRow("with primary") << QStringLiteral("^[ab]") << QStringLiteral("ON") << 2
+                                      << QStringList{"r0", "r4"};
         QTest::newRow("bad pattern") << QString() << QStringLiteral("(") << 2 << QStringList{"r2", "r4"};
     }
 
@@ -127,7 +129,8 @@ private Q_SLOTS:
         QFETCH(int, keyColumn);
         QFETCH(QStringList, kept);
         QStandardItemModel source;
-        fill(source, {{"a", "", "ON", ""}, {"b", "", "on", ""}, {"c", "", "", ""}, {"d", "", "OFF", ""}, {"", "", "", ""}});
+        fill(source,
+             {{"a", "", "ON", ""}, {"b", "", "on", ""}, {"c", "", "", ""}, {"d", "", "OFF", ""}, {"", "", "", ""}});
         name(source);
         SecondarySortFilterModel proxy;
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);

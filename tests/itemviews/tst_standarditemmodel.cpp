@@ -31,11 +31,11 @@ private Q_SLOTS:
         QTest::newRow("wildcard for others") << exactFirst << 4 << 0 << QVector<int>{7, 3};
         QTest::newRow("exact after wildcard") << wildcardFirst << 2 << 0 << QVector<int>{5, 1};
         QTest::newRow("wildcard, reversed") << wildcardFirst << 4 << 0 << QVector<int>{7, 3};
-        QTest::newRow("last wildcard wins") << QList<QVector<int>>{{-1, 0, 1, 1}, {-1, 0, 2, 2}} << 3 << 0
-                                            << QVector<int>{2, 2};
+        QTest::newRow("last wildcard wins")
+            << QList<QVector<int>>{{-1, 0, 1, 1}, {-1, 0, 2, 2}} << 3 << 0 << QVector<int>{2, 2};
         // The exact record ends the walk before the later wildcard is seen.
-        QTest::newRow("exact stops walk") << QList<QVector<int>>{{3, 0, 1, 1}, {-1, 0, 2, 2}} << 3 << 0
-                                          << QVector<int>{1, 1};
+        QTest::newRow("exact stops walk")
+            << QList<QVector<int>>{{3, 0, 1, 1}, {-1, 0, 2, 2}} << 3 << 0 << QVector<int>{1, 1};
         QTest::newRow("column -1 only wildcards") << exactFirst << -1 << 0 << QVector<int>{7, 3};
         QTest::newRow("other role") << exactFirst << 2 << 9 << QVector<int>{};
         QTest::newRow("empty") << QList<QVector<int>>{} << 0 << 0 << QVector<int>{};
@@ -131,13 +131,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("keywords");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("coloured");
-        QTest::newRow("case-insensitive") << QVariant(QStringList{QStringLiteral("cam")})
-                                          << QStringLiteral("Front CAMERA 2") << true;
+        QTest::newRow("case-insensitive")
+            << QVariant(QStringList{QStringLiteral("cam")}) << QStringLiteral("Front CAMERA 2") << true;
         QTest::newRow("no match") << QVariant(QStringList{QStringLiteral("door")}) << QStringLiteral("Front CAMERA 2")
                                   << false;
         QTest::newRow("empty keyword") << QVariant(QStringList{QStringLiteral("")}) << QStringLiteral("x") << true;
-        QTest::newRow("only null keywords") << QVariant(QStringList{QString(), QString()}) << QStringLiteral("x")
-                                            << false;
+        QTest::newRow("only null keywords")
+            << QVariant(QStringList{QString(), QString()}) << QStringLiteral("x") << false;
         QTest::newRow("second keyword") << QVariant(QStringList{QString(), QStringLiteral("RA 2")})
                                         << QStringLiteral("Front CAMERA 2") << true;
         // Wrong-typed values convert as QVariant does.
@@ -245,7 +245,8 @@ private Q_SLOTS:
                                      << false;
         // Non-Latin-1 characters read as '?', which stops the digits.
         QTest::newRow("non-Latin-1") << QStringLiteral("1\u4e002.0.0.0") << QStringLiteral("12.0.0.0") << false;
-        QTest::newRow("NUL stops digits") << QStringLiteral("1") + QChar(0) + QStringLiteral("2.0.0.0") << QStringLiteral("12.0.0.0") << false;
+        QTest::newRow("NUL stops digits")
+            << QStringLiteral("1") + QChar(0) + QStringLiteral("2.0.0.0") << QStringLiteral("12.0.0.0") << false;
     }
 
     void ipOrder()
