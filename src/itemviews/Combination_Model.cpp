@@ -461,8 +461,10 @@ void Combination_ModelPrivate::EndSourceLayout(QAbstractItemModel* model)
     top->iColumns = model->columnCount(QModelIndex());
     RecomputeRowOffsets();
 
+    // A source cell that went away takes its proxy index with it (an invalid
+    // source index would name the root row).
     for (const QPersistentModelIndex& source : qAsConst(pending.sourceIndexes))
-        to.append(SourceToProxy(source));
+        to.append(source.isValid() ? SourceToProxy(source) : QModelIndex());
     while (to.size() < from.size())
         to.append(QModelIndex());
     for (const Moved& m : qAsConst(moved)) {

@@ -130,6 +130,10 @@ inline bool runSourceStep(const QStringList& step, QMap<QString, QPointer<QAbstr
                 list->setData(list->index(list->rowCount() - 1), text);
             }
         }
+    } else if (op == QLatin1String("inscol")) {
+        model->insertColumns(a, 1);
+    } else if (op == QLatin1String("rmcol")) {
+        model->removeColumns(a, 1);
     } else if (op == QLatin1String("sort")) {
         model->sort(0, Qt::DescendingOrder);
     } else {

@@ -638,6 +638,7 @@ private Q_SLOTS:
             {"children", {"insc T 0 0", "insc T 2 0", "rmc T 0 1", "setc T 0 0", "rm T 0", "insc T 0 9", "rmc T 1 0"}},
             {"data", {"set T 1", "set L 0", "setc T 0 1", "set F 1", "set L 2"}},
             {"moves", {"mv L 0 3", "mv L 2 0", "ins L 1", "mv L 1 0", "mv L 3 1"}},
+            {"columns", {"inscol T 0", "rmcol T 0", "rmcol T 1", "inscol F 0", "set F 0", "rmcol F 0"}},
             {"resets and sorts",
              {"clear T", "fill T 3", "sort T", "clear L", "fill L 2", "sort L", "set T 0", "clear F", "insc T 0 0"}},
             {"sources",
