@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
+#include <QMetaMethod>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 
@@ -70,6 +71,60 @@ class TestCombination_Model : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void interfaceOrder()
+    {
+        // The private slots in their meta-object order, with their parameter names.
+        const QMetaObject* mo = &Combination_Model::staticMetaObject;
+        const QStringList expected{"OnSourceDataChanged(miSourceTopLeft,miSourceBottomRight)",
+                                   "OnSourceAboutToBeReset()",
+                                   "OnSourceReset()",
+                                   "OnSourceModelDestroyed(pObject)",
+                                   "OnSourceLayoutAboutToBeChanged()",
+                                   "OnSourceLayoutChanged()",
+                                   "OnSourceRowsAboutToBeInserted(miSourceParent,iStart,iEnd)",
+                                   "OnSourceRowsInserted(miSourceParent,iStart,iEnd)",
+                                   "OnSourceRowsAboutToBeRemoved(miSourceParent,iStart,iEnd)",
+                                   "OnSourceRowsRemoved(miSourceParent,iStart,iEnd)",
+                                   "OnSourceColumnsAboutToBeInserted(miSourceParent,iStart,iEnd)",
+                                   "OnSourceColumnsInserted(miSourceParent,iStart,iEnd)",
+                                   "OnSourceColumnsAboutToBeRemoved(miSourceParent,iStart,iEnd)",
+                                   "OnSourceColumnsRemoved(miSourceParent,iStart,iEnd)",
+                                   "OnClearMapping()",
+                                   "OnRootDataChanged(miSourceTopLeft,miSourceBottomRight)",
+                                   "OnRootHeaderDataChanged(enumOrientation,iStart,iEnd)",
+                                   "OnRootRowsAboutToBeInserted(miSourceParent,iStart,iEnd)",
+                                   "OnRootRowsInserted(miSourceParent,iStart,iEnd)",
+                                   "OnRootRowsAboutToBeRemoved(miSourceParent,iStart,iEnd)",
+                                   "OnRootRowsRemoved(miSourceParent,iStart,iEnd)",
+                                   "OnRootModelDestroyed(pObject)"};
+        QStringList got;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod method = mo->method(i);
+            QCOMPARE(method.access(), QMetaMethod::Private);
+            QStringList names;
+            for (const QByteArray& name : method.parameterNames())
+                names << QString::fromLatin1(name);
+            got << QString::fromLatin1(method.name()) + '(' + names.join(',') + ')';
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void clearMappingSlot()
+    {
+        Combination_Model model;
+        model.SetColumnCount(1);
+        Tester tester(&model, qtTest);
+        std::unique_ptr<QStandardItemModel> a(flat(QStringLiteral("a"), 2));
+        model.AddModel(a.get());
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QVERIFY(QMetaObject::invokeMethod(&model, "OnClearMapping"));
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.GetModelCount(), 0);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        a->appendRow(new QStandardItem(QStringLiteral("a2")));
+        QCOMPARE(inserted.count(), 0);
+    }
+
     void blocksFollowEachOther()
     {
         Combination_Model model;

@@ -68,6 +68,24 @@ class TestCombinationModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void interfaceOrder()
+    {
+        const QMetaObject* mo = &CombinationModel::staticMetaObject;
+        const QStringList expected{"SignalModelAboutToBeInserted(QStandardItemModel*)",
+                                   "SignalModelInserted(QStandardItemModel*)",
+                                   "OnSourceRowsInserted(QModelIndex,int,int)",
+                                   "OnSourceRowsAboutToBeRemoved(QModelIndex,int,int)",
+                                   "OnSourceDataChanged(QModelIndex,QModelIndex)",
+                                   "OnSourceRemoveKeyRole(QModelIndex,int)",
+                                   "OnDestroyed(QObject*)",
+                                   "OnRowsInsertedThis(QModelIndex,int,int)",
+                                   "OnRowsRemovedThis(QModelIndex,int,int)"};
+        QStringList got;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            got << QString::fromLatin1(mo->method(i).methodSignature());
+        QCOMPARE(got, expected);
+    }
+
     void blocksFollowEachOther()
     {
         std::unique_ptr<QStandardItemModel> a(flat(QStringLiteral("a"), 2));

@@ -188,6 +188,11 @@ private Q_SLOTS:
 
     void removeKeyRoleSignal()
     {
+        const QMetaObject* mo = &StandardItemModel::staticMetaObject;
+        QCOMPARE(mo->methodCount() - mo->methodOffset(), 2);
+        QCOMPARE(mo->method(mo->methodOffset()).methodSignature(), QByteArray("SignalRemoveKeyRole(QModelIndex,int)"));
+        QCOMPARE(mo->method(mo->methodOffset() + 1).methodSignature(), QByteArray("OnRemoveAllRows()"));
+
         StandardItemModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.appendRow(new StandardItem(QStringLiteral("a")));
