@@ -52,7 +52,7 @@ private Q_SLOTS:
 private:
     // -1: everything fits; below 100: the left group overflows from that
     // index; otherwise the right group overflows from result - 100.
-    int SplitWidgets();
+    int SplitWidgets() const;
     void LayoutWidgets();
 
     Ui::PlayWndToolBarUi* ui;

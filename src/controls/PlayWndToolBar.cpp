@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QResizeEvent>
+#include <QSet>
+#include <QVector>
 
 #include <algorithm>
 
@@ -29,12 +31,6 @@ void dropDeleted(QList<QPointer<QWidget>>& widgets)
                   widgets.end());
 }
 
-// Puts a spacer back at the end of its row.
-void moveToEnd(QBoxLayout* row, QSpacerItem* spacer)
-{
-    row->removeItem(spacer);
-    row->addItem(spacer);
-}
 } // namespace
 
 PlayWndToolBar::PlayWndToolBar(QWidget* parent) : QFrame(parent), ui(new Ui::PlayWndToolBarUi)
@@ -93,47 +89,122 @@ bool PlayWndToolBar::isMouseEnterExtend()
     return m_pExtendWnd->isActiveWindow() && m_pExtendWnd->geometry().contains(QCursor::pos());
 }
 
-int PlayWndToolBar::SplitWidgets()
+int PlayWndToolBar::SplitWidgets() const
 {
     const int avail = width() - 18;
+    const int extend = ui->m_pBtnExtend->width();
     int used = 0;
-    QHBoxLayout* row = ui->hlayoutToolBtns;
-    QToolButton* extend = ui->m_pBtnExtend;
-
-    // A left widget overflows when it reaches avail, a right one only past it.
+    // A left widget overflows when it reaches avail, a right one only past it;
+    // the step back makes room for the extend button.
     for (int i = 0; i < m_leftWidgets.size(); ++i) {
-        QWidget* w = m_leftWidgets.at(i);
-        const int next = used + w->width() + 1;
-        if (next >= avail) {
-            const int at = (i > 0 && used + extend->width() > avail) ? i - 1 : i;
-            moveToEnd(row, ui->toolBtnsSpacer);
-            row->addWidget(extend);
-            extend->show();
-            return at;
-        }
-        row->addWidget(w);
+        const int next = used + m_leftWidgets.at(i)->width() + 1;
+        if (next >= avail)
+            return (i > 0 && used + extend > avail) ? i - 1 : i;
         used = next;
     }
-    moveToEnd(row, ui->toolBtnsSpacer);
     for (int j = 0; j < m_rightWidgets.size(); ++j) {
-        QWidget* w = m_rightWidgets.at(j);
-        const int next = used + w->width() + 1;
-        if (next > avail) {
-            const int at = (j > 0 && used + extend->width() + 1 > avail) ? j - 1 : j;
-            row->addWidget(extend);
-            extend->show();
-            return at + 100;
-        }
-        row->addWidget(w);
+        const int next = used + m_rightWidgets.at(j)->width() + 1;
+        if (next > avail)
+            return ((j > 0 && used + extend + 1 > avail) ? j - 1 : j) + 100;
         used = next;
     }
     return -1;
 }
 
+namespace {
+// One place of a row: a widget or one of the form's spacers.
+struct Entry
+{
+    QWidget* widget = nullptr;
+    QSpacerItem* spacer = nullptr;
+};
+using Row = QVector<Entry>;
+
+Row widgetsOf(const QList<QPointer<QWidget>>& widgets, int from, int to)
+{
+    Row row;
+    for (int i = from; i < to; ++i)
+        row.append({widgets.at(i).data(), nullptr});
+    return row;
+}
+
+// The rows are rebuilt only when they change, and without QLayout::addWidget:
+// it searches the old layout for every widget, which makes a pass over a few
+// hundred widgets quadratic. Items that are not ours (none, unless a host adds
+// some) stay where they are, in front of ours.
+void arrangeRows(Ui::PlayWndToolBarUi* ui, const QVector<Row>& rows)
+{
+    QBoxLayout* layouts[3] = {ui->hlayoutToolBtns, ui->hlayoutExtendTop, ui->hlayoutExtendBottom};
+    QWidget* frames[3] = {ui->m_pFrameToolBtns, ui->m_pFrameExtendTop, ui->m_pFrameExtendBottom};
+
+    QSet<const QWidget*> ours;
+    for (const Row& row : rows)
+        for (const Entry& e : row)
+            if (e.widget)
+                ours.insert(e.widget);
+    const QSpacerItem* spacers[3] = {ui->toolBtnsSpacer, ui->extendTopSpacer, ui->extendBottomSpacer};
+    auto isOurs = [&](QLayoutItem* item) {
+        if (QSpacerItem* spacer = item->spacerItem())
+            return spacer == spacers[0] || spacer == spacers[1] || spacer == spacers[2];
+        return item->widget() && ours.contains(item->widget());
+    };
+
+    bool same = true;
+    for (int r = 0; r < 3 && same; ++r) {
+        int at = 0;
+        for (int i = 0; i < layouts[r]->count() && same; ++i) {
+            QLayoutItem* item = layouts[r]->itemAt(i);
+            if (!isOurs(item))
+                continue;
+            same = at < rows.at(r).size()
+                   && (item->spacerItem() ? item->spacerItem() == rows.at(r).at(at).spacer
+                                          : item->widget() == rows.at(r).at(at).widget);
+            ++at;
+        }
+        same = same && at == rows.at(r).size();
+    }
+    if (same)
+        return;
+
+    for (QBoxLayout* layout : layouts) {
+        for (int i = layout->count() - 1; i >= 0; --i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (!isOurs(item))
+                continue;
+            layout->takeAt(i);
+            if (!item->spacerItem())
+                delete item;
+        }
+    }
+    for (int r = 0; r < 3; ++r) {
+        for (const Entry& e : rows.at(r)) {
+            if (e.spacer) {
+                layouts[r]->addItem(e.spacer);
+                continue;
+            }
+            QWidget* w = e.widget;
+            if (w->parentWidget() != frames[r]) {
+                // What QLayout does with a widget from elsewhere: it shows
+                // later, unless it was hidden on purpose.
+                const bool show =
+                    frames[r]->isVisible() && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
+                w->setParent(frames[r]);
+                if (show)
+                    QMetaObject::invokeMethod(w, "_q_showIfNotHidden", Qt::QueuedConnection);
+            }
+            w->setAttribute(Qt::WA_LaidOut);
+            layouts[r]->addItem(new QWidgetItem(w));
+        }
+    }
+}
+} // namespace
+
 void PlayWndToolBar::LayoutWidgets()
 {
     dropDeleted(m_leftWidgets);
     dropDeleted(m_rightWidgets);
+    const int nLeft = m_leftWidgets.size();
+    const int nRight = m_rightWidgets.size();
 
     ui->m_pBtnExtend->hide();
     ui->m_pFrameExtendTop->setMaximumWidth(100000);
@@ -143,31 +214,37 @@ void PlayWndToolBar::LayoutWidgets()
 
     const int split = SplitWidgets();
     setMinimumHeight(26);
+
+    // From the left, the strip holds the left widgets that fit, its spacer,
+    // the right widgets that fit and the extend button (hidden when all fit).
+    const Entry extend{ui->m_pBtnExtend, nullptr};
+    const Entry stripSpacer{nullptr, ui->toolBtnsSpacer};
+    const Entry topSpacer{nullptr, ui->extendTopSpacer};
+    const Entry bottomSpacer{nullptr, ui->extendBottomSpacer};
+    Row strip, top, bottom;
+    int rightFrom = nRight;
+    if (split < 0) {
+        strip = widgetsOf(m_leftWidgets, 0, nLeft) + Row{stripSpacer} + widgetsOf(m_rightWidgets, 0, nRight);
+    } else if (split < 100) {
+        strip = widgetsOf(m_leftWidgets, 0, split) + Row{stripSpacer};
+        bottom = widgetsOf(m_leftWidgets, split, nLeft);
+        rightFrom = 0;
+    } else {
+        rightFrom = split - 100;
+        strip = widgetsOf(m_leftWidgets, 0, nLeft) + Row{stripSpacer} + widgetsOf(m_rightWidgets, 0, rightFrom);
+    }
+    top = widgetsOf(m_rightWidgets, rightFrom, nRight);
+    strip.append(extend);
+    arrangeRows(ui, {strip, top + Row{topSpacer}, bottom + Row{bottomSpacer}});
     if (split < 0)
         return;
 
-    int rightFrom = 0;
-    if (split < 100) {
-        ui->m_pFrameExtendBottom->show();
-        ui->hlayoutExtendBottom->removeItem(ui->extendBottomSpacer);
-        for (int i = split; i < m_leftWidgets.size(); ++i) {
-            QWidget* w = m_leftWidgets.at(i);
-            ui->hlayoutExtendBottom->addWidget(w);
-            bottomSum += w->minimumWidth() + 1;
-        }
-        ui->hlayoutExtendBottom->addItem(ui->extendBottomSpacer);
-    } else {
-        ui->m_pFrameExtendBottom->hide();
-        rightFrom = split - 100;
-    }
-
-    ui->hlayoutExtendTop->removeItem(ui->extendTopSpacer);
-    for (int j = rightFrom; j < m_rightWidgets.size(); ++j) {
-        QWidget* w = m_rightWidgets.at(j);
-        ui->hlayoutExtendTop->addWidget(w);
-        topSum += w->minimumWidth() + 1;
-    }
-    ui->hlayoutExtendTop->addItem(ui->extendTopSpacer);
+    ui->m_pBtnExtend->show();
+    ui->m_pFrameExtendBottom->setVisible(split < 100);
+    for (const Entry& e : qAsConst(bottom))
+        bottomSum += e.widget->minimumWidth() + 1;
+    for (const Entry& e : qAsConst(top))
+        topSum += e.widget->minimumWidth() + 1;
 
     m_nExtendWidth = std::max(topSum, bottomSum);
     ui->hlayoutExtendTop->setContentsMargins(9, 1, 9, 1);
