@@ -29,7 +29,8 @@ public:
     ~PlayWndToolBar() override;
 
     // The group operations take effect at the next show or width change.
-    // Null widgets are left out; the widgets are held weakly.
+    // Null widgets and widgets already in a group are left out; the widgets
+    // are held weakly.
     void addWidgets(QList<QWidget*>& left, QList<QWidget*>& right);
     void addWidgets(Side side, QList<QWidget*>& widgets);
     // To the front of the left group, or the end of the right one.

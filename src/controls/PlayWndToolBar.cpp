@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QResizeEvent>
-#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -14,11 +13,14 @@
 namespace morvu {
 
 namespace {
-QList<QPointer<QWidget>> weakList(const QList<QWidget*>& widgets)
+// Nulls are left out, and a widget already listed (here or in other) too: one
+// widget in two places would get two layout items, and the second would be
+// left dangling when the widget is deleted.
+QList<QPointer<QWidget>> weakList(const QList<QWidget*>& widgets, const QList<QPointer<QWidget>>& other = {})
 {
     QList<QPointer<QWidget>> out;
     for (QWidget* w : widgets) {
-        if (w)
+        if (w && !out.contains(w) && !other.contains(w))
             out << w;
     }
     return out;
@@ -53,20 +55,20 @@ PlayWndToolBar::~PlayWndToolBar()
 void PlayWndToolBar::addWidgets(QList<QWidget*>& left, QList<QWidget*>& right)
 {
     m_leftWidgets = weakList(left);
-    m_rightWidgets = weakList(right);
+    m_rightWidgets = weakList(right, m_leftWidgets);
 }
 
 void PlayWndToolBar::addWidgets(Side side, QList<QWidget*>& widgets)
 {
     if (side == Left)
-        m_leftWidgets = weakList(widgets);
+        m_leftWidgets = weakList(widgets, m_rightWidgets);
     else if (side == Right)
-        m_rightWidgets = weakList(widgets);
+        m_rightWidgets = weakList(widgets, m_leftWidgets);
 }
 
 void PlayWndToolBar::addExtraWidgets(Side side, QWidget* widget)
 {
-    if (!widget)
+    if (!widget || m_leftWidgets.contains(widget) || m_rightWidgets.contains(widget))
         return;
     if (side == Left)
         m_leftWidgets.prepend(widget);
@@ -123,63 +125,62 @@ using Row = QVector<Entry>;
 Row widgetsOf(const QList<QPointer<QWidget>>& widgets, int from, int to)
 {
     Row row;
+    row.reserve(to - from + 2);
     for (int i = from; i < to; ++i)
         row.append({widgets.at(i).data(), nullptr});
     return row;
 }
 
-// The rows are rebuilt only when they change, and without QLayout::addWidget:
-// it searches the old layout for every widget, which makes a pass over a few
-// hundred widgets quadratic. Items that are not ours (none, unless a host adds
-// some) stay where they are, in front of ours.
+bool matches(QLayoutItem* item, const Entry& entry)
+{
+    if (QSpacerItem* spacer = item->spacerItem())
+        return spacer == entry.spacer;
+    return entry.widget && item->widget() == entry.widget;
+}
+
+// Rows change only at their ends from one pass to the next, so only the part
+// between the unchanged front and back is redone, and without
+// QLayout::addWidget, which searches the old layout for every widget and made
+// a pass over a few hundred widgets quadratic. The rows hold our items only.
 void arrangeRows(Ui::PlayWndToolBarUi* ui, const QVector<Row>& rows)
 {
     QBoxLayout* layouts[3] = {ui->hlayoutToolBtns, ui->hlayoutExtendTop, ui->hlayoutExtendBottom};
     QWidget* frames[3] = {ui->m_pFrameToolBtns, ui->m_pFrameExtendTop, ui->m_pFrameExtendBottom};
-
-    QSet<const QWidget*> ours;
-    for (const Row& row : rows)
-        for (const Entry& e : row)
-            if (e.widget)
-                ours.insert(e.widget);
-    const QSpacerItem* spacers[3] = {ui->toolBtnsSpacer, ui->extendTopSpacer, ui->extendBottomSpacer};
-    auto isOurs = [&](QLayoutItem* item) {
-        if (QSpacerItem* spacer = item->spacerItem())
-            return spacer == spacers[0] || spacer == spacers[1] || spacer == spacers[2];
-        return item->widget() && ours.contains(item->widget());
-    };
-
-    bool same = true;
-    for (int r = 0; r < 3 && same; ++r) {
-        int at = 0;
-        for (int i = 0; i < layouts[r]->count() && same; ++i) {
-            QLayoutItem* item = layouts[r]->itemAt(i);
-            if (!isOurs(item))
-                continue;
-            same = at < rows.at(r).size()
-                   && (item->spacerItem() ? item->spacerItem() == rows.at(r).at(at).spacer
-                                          : item->widget() == rows.at(r).at(at).widget);
-            ++at;
-        }
-        same = same && at == rows.at(r).size();
+    int front[3], back[3];
+    bool changed = false;
+    for (int r = 0; r < 3; ++r) {
+        const Row& want = rows.at(r);
+        const int n = layouts[r]->count();
+        const int m = want.size();
+        int p = 0;
+        while (p < n && p < m && matches(layouts[r]->itemAt(p), want.at(p)))
+            ++p;
+        int q = 0;
+        while (q < n - p && q < m - p && matches(layouts[r]->itemAt(n - 1 - q), want.at(m - 1 - q)))
+            ++q;
+        front[r] = p;
+        back[r] = q;
+        changed = changed || p + q != n || p + q != m;
     }
-    if (same)
+    if (!changed)
         return;
 
-    for (QBoxLayout* layout : layouts) {
-        for (int i = layout->count() - 1; i >= 0; --i) {
-            QLayoutItem* item = layout->itemAt(i);
-            if (!isOurs(item))
-                continue;
-            layout->takeAt(i);
+    // Everything leaves its old place first, so that no widget is in two rows.
+    for (int r = 0; r < 3; ++r) {
+        const int last = layouts[r]->count() - 1 - back[r];
+        for (int i = last; i >= front[r]; --i) {
+            QLayoutItem* item = layouts[r]->takeAt(i);
             if (!item->spacerItem())
                 delete item;
         }
     }
     for (int r = 0; r < 3; ++r) {
-        for (const Entry& e : rows.at(r)) {
+        const Row& want = rows.at(r);
+        int at = front[r];
+        for (int k = front[r]; k < want.size() - back[r]; ++k, ++at) {
+            const Entry& e = want.at(k);
             if (e.spacer) {
-                layouts[r]->addItem(e.spacer);
+                layouts[r]->insertItem(at, e.spacer);
                 continue;
             }
             QWidget* w = e.widget;
@@ -193,7 +194,7 @@ void arrangeRows(Ui::PlayWndToolBarUi* ui, const QVector<Row>& rows)
                     QMetaObject::invokeMethod(w, "_q_showIfNotHidden", Qt::QueuedConnection);
             }
             w->setAttribute(Qt::WA_LaidOut);
-            layouts[r]->addItem(new QWidgetItem(w));
+            layouts[r]->insertItem(at, new QWidgetItem(w));
         }
     }
 }
@@ -206,7 +207,6 @@ void PlayWndToolBar::LayoutWidgets()
     const int nLeft = m_leftWidgets.size();
     const int nRight = m_rightWidgets.size();
 
-    ui->m_pBtnExtend->hide();
     ui->m_pFrameExtendTop->setMaximumWidth(100000);
     m_nExtendWidth = 0;
     int topSum = 18;
@@ -224,22 +224,25 @@ void PlayWndToolBar::LayoutWidgets()
     Row strip, top, bottom;
     int rightFrom = nRight;
     if (split < 0) {
-        strip = widgetsOf(m_leftWidgets, 0, nLeft) + Row{stripSpacer} + widgetsOf(m_rightWidgets, 0, nRight);
+        strip = widgetsOf(m_leftWidgets, 0, nLeft) + Row{stripSpacer};
+        strip += widgetsOf(m_rightWidgets, 0, nRight);
     } else if (split < 100) {
         strip = widgetsOf(m_leftWidgets, 0, split) + Row{stripSpacer};
         bottom = widgetsOf(m_leftWidgets, split, nLeft);
         rightFrom = 0;
     } else {
         rightFrom = split - 100;
-        strip = widgetsOf(m_leftWidgets, 0, nLeft) + Row{stripSpacer} + widgetsOf(m_rightWidgets, 0, rightFrom);
+        strip = widgetsOf(m_leftWidgets, 0, nLeft) + Row{stripSpacer};
+        strip += widgetsOf(m_rightWidgets, 0, rightFrom);
     }
     top = widgetsOf(m_rightWidgets, rightFrom, nRight);
     strip.append(extend);
     arrangeRows(ui, {strip, top + Row{topSpacer}, bottom + Row{bottomSpacer}});
+    // Set once: hiding and showing it again would relayout the strip each pass.
+    ui->m_pBtnExtend->setVisible(split >= 0);
     if (split < 0)
         return;
 
-    ui->m_pBtnExtend->show();
     ui->m_pFrameExtendBottom->setVisible(split < 100);
     for (const Entry& e : qAsConst(bottom))
         bottomSum += e.widget->minimumWidth() + 1;

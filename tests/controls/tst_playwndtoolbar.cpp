@@ -223,6 +223,17 @@ private Q_SLOTS:
         bar.hide();
         bar.show();
         QCOMPARE(row(bar, "hlayoutToolBtns"), (QStringList{"l1", "r1"}));
+
+        // One widget in both groups takes one place; deleting it leaves nothing behind.
+        QWidget* both = l.at(1);
+        bar.addExtraWidgets(PlayWndToolBar::Right, both);
+        bar.resize(300, 40);
+        QCOMPARE(row(bar, "hlayoutToolBtns"), (QStringList{"l1", "r1"}));
+        delete both;
+        l.removeAt(1);
+        bar.resize(120, 40);
+        bar.resize(320, 40);
+        QCOMPARE(row(bar, "hlayoutToolBtns"), (QStringList{"r1"}));
         qDeleteAll(l + r);
     }
 
