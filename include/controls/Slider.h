@@ -50,6 +50,7 @@ protected Q_SLOTS:
 protected:
     bool m_bToolTipVisible = false;
     int m_nPressValue = -1;
+    bool m_bPressHandled = false;
 };
 
 // A slider with a fixed set of ranks, one per tick string: the handle snaps

@@ -60,9 +60,11 @@ void Slider::mousePressEvent(QMouseEvent* e)
     initStyleOption(&opt);
     const int pageButtons = style()->styleHint(QStyle::SH_Slider_PageSetButtons, &opt, this);
     if (minimum() == maximum() || e->button() != e->buttons() || !(e->button() & pageButtons)) {
+        m_bPressHandled = false;
         e->ignore();
         return;
     }
+    m_bPressHandled = true;
     m_nPressValue = value();
     const QStyle::SubControl hit = style()->hitTestComplexControl(QStyle::CC_Slider, &opt, e->pos(), this);
     if (hit != QStyle::SC_SliderGroove) {
@@ -78,8 +80,12 @@ void Slider::mousePressEvent(QMouseEvent* e)
 void Slider::mouseReleaseEvent(QMouseEvent* e)
 {
     QSlider::mouseReleaseEvent(e);
-    if (value() != m_nPressValue)
+    // Only the release of a press the slider took can report a change: the
+    // press value is stale after an ignored one (a right click on an untouched
+    // slider would report the value).
+    if (m_bPressHandled && value() != m_nPressValue)
         emit SignalValueChangedReleased(value());
+    m_bPressHandled = false;
 }
 
 void Slider::enterEvent(QEvent* e)

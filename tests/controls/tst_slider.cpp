@@ -111,10 +111,13 @@ private Q_SLOTS:
         const int before = s.value();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(160, 15), s.mapToGlobal(QPoint(160, 15)),
                           Qt::MouseButton(button), Qt::MouseButton(button), Qt::NoModifier);
+        QSignalSpy released(&s, &Slider::SignalValueChangedReleased);
+        QTest::mouseClick(s.windowHandle(), Qt::MouseButton(button), Qt::NoModifier, QPoint(160, 15));
         QApplication::sendEvent(&s, &press);
         QVERIFY(!press.isAccepted());
         QCOMPARE(s.value(), before);
         QVERIFY(!s.isSliderDown());
+        QCOMPARE(released.count(), 0);
     }
 
     void valueTipFollowsMouse()
