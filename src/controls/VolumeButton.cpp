@@ -106,6 +106,15 @@ void VolumeWidget::resizeEvent(QResizeEvent* e)
     setMask(RoundedRect(rect(), 2));
 }
 
+// The press that opened the pop-up left the volume button down, and its
+// release went to the pop-up: without this the button would stay sunken.
+void VolumeWidget::hideEvent(QHideEvent* e)
+{
+    QFrame::hideEvent(e);
+    if (auto* button = qobject_cast<QAbstractButton*>(parentWidget()))
+        button->setDown(false);
+}
+
 // ---- VolumeButton ----
 
 VolumeButton::VolumeButton(QWidget* parent) : QToolButton(parent), m_pVolumeWidget(new VolumeWidget(this))

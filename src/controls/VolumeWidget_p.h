@@ -47,6 +47,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private Q_SLOTS:
     void OnVolumeValueChanged(int iValue);

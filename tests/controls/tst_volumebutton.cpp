@@ -162,6 +162,28 @@ private Q_SLOTS:
         QVERIFY(!popup->isVisible());
     }
 
+    void buttonComesUpWhenPopupCloses()
+    {
+        QWidget window;
+        window.setGeometry(200, 300, 200, 60);
+        auto* b = new VolumeButton(&window);
+        b->setGeometry(10, 10, 40, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        VolumeWidget* popup = popupOf(*b);
+        // Through the window, as a user would: the release goes to the pop-up.
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 25));
+        QTRY_VERIFY(popup->isVisible());
+        const QPoint inside(10, 40);
+        QTest::mouseRelease(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
+        QVERIFY(popup->isVisible());
+        QVERIFY(b->isDown()); // sunken while its pop-up is open
+        QTest::mousePress(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          popup->mapFromGlobal(window.mapToGlobal(QPoint(150, 30))));
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!b->isDown());
+    }
+
     void pressOnButtonClosesWithoutReopening()
     {
         QWidget window;
@@ -182,6 +204,7 @@ private Q_SLOTS:
         QTest::mouseRelease(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
         QCoreApplication::processEvents();
         QVERIFY(!popup->isVisible());
+        QVERIFY(!b->isDown());
 
         // A press elsewhere closes it too, and is replayed to what lies there.
         QTest::mousePress(b, Qt::LeftButton);
