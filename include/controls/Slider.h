@@ -62,8 +62,9 @@ class BRENQUIL_EXPORT RankSlider : public Slider
     Q_OBJECT
     Q_PROPERTY(QColor m_colorText READ GetTextColor WRITE SetTextColor)
 public:
-    // Only TextBelow draws the strings.
-    enum TextPosition { TextNone = 0, TextAbove = 1, TextBelow = 2 };
+    // TextBelow draws the strings (right of a vertical slider); other values
+    // draw none.
+    enum TextPosition { TextNone = 0, TextBelow = 2 };
     Q_ENUM(TextPosition)
 
     explicit RankSlider(QWidget* parent = nullptr);
