@@ -69,6 +69,21 @@ void clearCapsLockStateOverride()
 }
 
 namespace {
+int dropShadowCalls = 0;
+} // namespace
+
+void removePopupDropShadow(WId window)
+{
+    Q_UNUSED(window)
+    ++dropShadowCalls;
+}
+
+int popupDropShadowCalls()
+{
+    return dropShadowCalls;
+}
+
+namespace {
 // Runs when the loader maps the library, where a DLL entry point would run.
 __attribute__((constructor)) void libraryEntry()
 {

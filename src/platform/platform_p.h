@@ -6,6 +6,8 @@
 // the library entry) goes through these functions.
 #include "brenquil_internal_p.h"
 
+#include <QtGui/qwindowdefs.h>
+
 namespace morvu {
 namespace platform {
 
@@ -33,6 +35,13 @@ BRENQUIL_AUTOTEST_EXPORT CapsLockState capsLockState();
 // the override is cleared.
 BRENQUIL_AUTOTEST_EXPORT void setCapsLockStateOverride(const CapsLockState& state);
 BRENQUIL_AUTOTEST_EXPORT void clearCapsLockStateOverride();
+
+// Takes the drop shadow off the window class of the pop-up menu window. Windows
+// draws that shadow per class; on Linux the compositor draws shadows, so there
+// is nothing to change. Callers make this call once per process.
+BRENQUIL_AUTOTEST_EXPORT void removePopupDropShadow(WId window);
+// For tests: how many times removePopupDropShadow ran in this process.
+BRENQUIL_AUTOTEST_EXPORT int popupDropShadowCalls();
 
 } // namespace platform
 } // namespace morvu
