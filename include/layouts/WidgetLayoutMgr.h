@@ -27,7 +27,8 @@ class LayoutElementMgr;
 class BRENQUIL_EXPORT WidgetLayoutMgr
 {
 public:
-    enum Direction {
+    // Fixed to int, so any number is a value of the type (it finds the window itself).
+    enum Direction : int {
         DirectionPrevious = 0, // previous position, wrapping from 0 to the last cell
         DirectionUp = 1,       // the cell directly above
         DirectionNext = 2,     // next position, wrapping from the last cell to 0
