@@ -128,6 +128,13 @@ private Q_SLOTS:
         QTest::newRow("truncated") << QByteArray("<R>" + entry("4")).left(40);
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe<\x01R>\x89PNG", 11);
         QTest::newRow("not well-formed") << QByteArray("<R><ElementConfig></R>");
+        QTest::newRow("nested past the limit")
+            << "<R>" + QByteArray("<a>").repeated(1100) + QByteArray("</a>").repeated(1100) + "</R>";
+        QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE R [<!ENTITY l0 \"lol\">";
+        for (int i = 1; i <= 9; ++i)
+            laughs += "<!ENTITY l" + QByteArray::number(i) + " \""
+                      + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        QTest::newRow("entity expansion") << laughs + "]><R>" + entry("4", "&l9;") + "</R>";
     }
 
     void damagedFiles()
