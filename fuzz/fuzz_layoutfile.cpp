@@ -113,5 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     }
+    // A host runs an event loop; without one the posted layout and paint
+    // requests would pile up from input to input.
+    QCoreApplication::processEvents();
     return 0;
 }
