@@ -234,8 +234,10 @@ private Q_SLOTS:
 
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::qWait(800); // within the default 2000 ms
-        QTest::mouseClick(&button, Qt::LeftButton);
+        // Started before the release that restarts the timer, so the figure
+        // is never shorter than the timer's own interval.
         clock.start();
+        QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicked.count(), 2); // ordinary click handling still runs
         QTRY_COMPARE_WITH_TIMEOUT(delayed.count(), 1, 5000);
         // Counted from the second release (coarse timers may fire 5 % early).
