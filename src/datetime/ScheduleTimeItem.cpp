@@ -20,6 +20,16 @@ namespace {
 
 constexpr int secondsPerDay = 86400;
 
+// A step in whole pixels: beyond any day's width a step only reaches the edge,
+// and converting a huge or non-finite step to int would be undefined.
+int stepPixels(qreal dx)
+{
+    constexpr qreal limit = 1 << 29;
+    if (!qIsFinite(dx))
+        return dx > 0 ? int(limit) : dx < 0 ? -int(limit) : 0;
+    return int(qBound(-limit, dx, limit));
+}
+
 QColor fillColour(ScheduleData::ScheduleItemType type)
 {
     switch (type) {
@@ -146,10 +156,10 @@ QPointF ScheduleTimeItem::GetEnableMove(QPointF delta)
 {
     const QRectF r = mapRectToScene(GetBorderRect());
     const QRectF& s = m_rect;
-    int dx = int(delta.x());
-    if (s.x() > r.x() + delta.x())
+    int dx = stepPixels(delta.x());
+    if (s.x() > r.x() + dx)
         dx = int(s.x() - r.x());
-    if (delta.x() + r.x() + r.width() > s.x() + s.width())
+    if (dx + r.x() + r.width() > s.x() + s.width())
         dx = int(s.x() + s.width() - (r.x() + r.width()));
 
     ScheduleTimeItem* before;
@@ -172,15 +182,15 @@ QPointF ScheduleTimeItem::GetEnableSize(QPointF delta)
     const QRectF r = mapRectToScene(GetBorderRect());
     const QRectF& s = m_rect;
     const int w = m_width;
-    int dx = int(delta.x());
+    int dx = stepPixels(delta.x());
     int result = 0;
 
     if (m_resizeEnd == -1) {
-        if (s.x() > r.x() + delta.x())
+        if (s.x() > r.x() + dx)
             dx = int(s.x() - r.x());
         result = (w - dx <= 1) ? w - 1 : dx;
     } else if (m_resizeEnd == 1) {
-        if (delta.x() + r.x() + r.width() > s.x() + s.width())
+        if (dx + r.x() + r.width() > s.x() + s.width())
             dx = int(s.x() + s.width() - (r.x() + r.width()));
         result = (w + dx <= 1) ? 1 - w : dx;
     } else {

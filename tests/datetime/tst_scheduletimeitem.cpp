@@ -24,6 +24,8 @@ private Q_SLOTS:
     void narrowOrNoScene_data();
     void narrowOrNoScene();
 
+    void hugeSteps_data();
+    void hugeSteps();
     void move_data();
     void move();
     void resize_data();
@@ -235,6 +237,32 @@ void tst_ScheduleTimeItem::narrowOrNoScene()
     QCOMPARE(item->GetEnableSize(QPointF(3, 0)).y(), 0.0);
     if (scene)
         QCOMPARE(scene->TimeToPos(QTime(12, 0)), 0);
+}
+
+void tst_ScheduleTimeItem::hugeSteps_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("moved"); // segment at 100, 40 wide, on a 576-px day
+    QTest::newRow("far right") << 1e12 << 436.0;
+    QTest::newRow("far left") << -1e12 << -100.0;
+    QTest::newRow("+inf") << qInf() << 436.0;
+    QTest::newRow("-inf") << -qInf() << -100.0;
+    QTest::newRow("NaN") << qQNaN() << 0.0;
+}
+
+void tst_ScheduleTimeItem::hugeSteps()
+{
+    QFETCH(double, step);
+    QFETCH(double, moved);
+    // Steps beyond the day reach its edge; none is undefined (UBSan stops here otherwise).
+    ScheduleDayScene scene(0, 0, 576, 14, nullptr);
+    auto* item = new ScheduleTimeItem(&scene);
+    scene.addItem(item);
+    item->SetGeometry(100, 40, QTime(4, 10), QTime(5, 50), false);
+    QCOMPARE(item->GetEnableMove(QPointF(step, 0)).x(), moved);
+    item->GetEnableSize(QPointF(step, 0)); // decides the end
+    const QPointF sized = item->GetEnableSize(QPointF(step, 0));
+    QVERIFY(qIsFinite(sized.x()));
 }
 
 void tst_ScheduleTimeItem::move_data()
