@@ -265,7 +265,9 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
 void HeaderView::mouseReleaseEvent(QMouseEvent* event)
 {
-    for (auto it = m_mapPixmapRect.cbegin(); it != m_mapPixmapRect.cend(); ++it) {
+    // A copy: a slot may change the model, which drops the rectangles.
+    const QMap<int, QRect> rects = m_mapPixmapRect;
+    for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
         if (it.value().contains(event->pos()))
             emit SignalPixmapClieked(it.key());
     }

@@ -383,6 +383,34 @@ private Q_SLOTS:
             QCOMPARE(sections.at(0).at(0).toInt(), sectionAfter);
     }
 
+    // A host that answers a pixmap click by changing the model (another
+    // model, a reset) drops the rectangles while the click is reported.
+    void pixmapClickChangesModel_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("model reset") << "reset";
+        QTest::newRow("no model") << "nomodel";
+    }
+    void pixmapClickChangesModel()
+    {
+        QFETCH(QString, path);
+        CheckFixture f(QStringLiteral("UU"));
+        for (int s = 1; s < 3; ++s)
+            f.model.setHeaderData(s, Qt::Horizontal, solidPixmap(Qt::darkCyan), morvu::HeaderPixmapRole);
+        f.show();
+        f.header->viewport()->repaint();
+        QSignalSpy pixmaps(f.header, &HeaderView::SignalPixmapClieked);
+        connect(f.header, &HeaderView::SignalPixmapClieked, this, [&] {
+            if (path == QLatin1String("reset"))
+                f.model.clear();
+            else
+                f.view.setModel(nullptr);
+        });
+        QTest::mouseClick(f.header->viewport(), Qt::LeftButton, Qt::NoModifier, f.pixmapCenter(1));
+        QCOMPARE(pixmaps.count(), 1);
+        QCOMPARE(pixmaps.at(0).at(0).toInt(), 1);
+    }
+
     void sectionWidths_data()
     {
         QTest::addColumn<QVariant>("width");
