@@ -164,7 +164,10 @@ void HeaderView::OnUpdateCheckState()
     const bool wasBlocked = m->blockSignals(true);
     m->setHeaderData(0, Qt::Horizontal, int(state), Qt::CheckStateRole);
     m->blockSignals(wasBlocked);
+    // The sections are painted on the viewport, which update() alone leaves
+    // as it was.
     update();
+    viewport()->update();
     emit SignalCheckStateChanged(state);
 }
 

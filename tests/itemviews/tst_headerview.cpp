@@ -231,6 +231,35 @@ private Q_SLOTS:
         QCOMPARE(f.headerState(), Qt::Checked);
     }
 
+    // A new state of the box reaches the screen, not only the model.
+    void boxRepaints_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("row ticked") << "tick";
+        QTest::newRow("public recount") << "recount";
+        QTest::newRow("box clicked") << "click";
+    }
+    void boxRepaints()
+    {
+        QFETCH(QString, path);
+        CheckFixture f(QStringLiteral("UU"));
+        f.show();
+        QCoreApplication::processEvents();
+        PaintCounter paints(f.header->viewport());
+        if (path == QLatin1String("tick")) {
+            f.model.setData(f.model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        } else if (path == QLatin1String("recount")) {
+            const bool blocked = f.model.blockSignals(true);
+            f.model.setData(f.model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+            f.model.blockSignals(blocked);
+            f.header->OnUpdateCheckState();
+        } else {
+            QTest::mouseClick(f.header->viewport(), Qt::LeftButton, Qt::NoModifier, f.indicator(0).center());
+        }
+        QTRY_VERIFY(f.headerState() != Qt::Unchecked);
+        QTRY_VERIFY(paints.paints > 0);
+    }
+
     void clickBox_data()
     {
         QTest::addColumn<QString>("rows");
