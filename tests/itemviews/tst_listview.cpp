@@ -250,6 +250,7 @@ private Q_SLOTS:
             QVERIFY(!cell->isVisible());
             // It can go into another list.
             CellListWidget other;
+            QAbstractItemModelTester otherTester(other.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
             QVERIFY(other.addCell(cell, QSize(100, 20)));
             other.removeCell(cell, false);
         }
