@@ -164,7 +164,10 @@ void HeaderView::OnUpdateCheckState()
     const bool wasBlocked = m->blockSignals(true);
     m->setHeaderData(0, Qt::Horizontal, int(state), Qt::CheckStateRole);
     m->blockSignals(wasBlocked);
+    // The sections are painted on the viewport, which update() alone leaves
+    // as it was.
     update();
+    viewport()->update();
     emit SignalCheckStateChanged(state);
 }
 
@@ -265,7 +268,9 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
 void HeaderView::mouseReleaseEvent(QMouseEvent* event)
 {
-    for (auto it = m_mapPixmapRect.cbegin(); it != m_mapPixmapRect.cend(); ++it) {
+    // A copy: a slot may change the model, which drops the rectangles.
+    const QMap<int, QRect> rects = m_mapPixmapRect;
+    for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
         if (it.value().contains(event->pos()))
             emit SignalPixmapClieked(it.key());
     }

@@ -102,7 +102,11 @@ QWidget* CellListWidget::cellOf(QListWidgetItem* item) const
     if (!item)
         return nullptr;
     const auto it = m_hashItemCells.constFind(item);
-    return it != m_hashItemCells.cend() ? it.value() : itemWidget(item);
+    if (it != m_hashItemCells.cend())
+        return it.value();
+    // A wrapper left behind by a cell the host deleted is not a cell.
+    QWidget* widget = itemWidget(item);
+    return dynamic_cast<CellWrapper*>(widget) ? nullptr : widget;
 }
 
 void CellListWidget::recordCell(QWidget* cell, QListWidgetItem* item, QSize size)

@@ -231,6 +231,35 @@ private Q_SLOTS:
         QCOMPARE(f.headerState(), Qt::Checked);
     }
 
+    // A new state of the box reaches the screen, not only the model.
+    void boxRepaints_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("row ticked") << "tick";
+        QTest::newRow("public recount") << "recount";
+        QTest::newRow("box clicked") << "click";
+    }
+    void boxRepaints()
+    {
+        QFETCH(QString, path);
+        CheckFixture f(QStringLiteral("UU"));
+        f.show();
+        QCoreApplication::processEvents();
+        PaintCounter paints(f.header->viewport());
+        if (path == QLatin1String("tick")) {
+            f.model.setData(f.model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        } else if (path == QLatin1String("recount")) {
+            const bool blocked = f.model.blockSignals(true);
+            f.model.setData(f.model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+            f.model.blockSignals(blocked);
+            f.header->OnUpdateCheckState();
+        } else {
+            QTest::mouseClick(f.header->viewport(), Qt::LeftButton, Qt::NoModifier, f.indicator(0).center());
+        }
+        QTRY_VERIFY(f.headerState() != Qt::Unchecked);
+        QTRY_VERIFY(paints.paints > 0);
+    }
+
     void clickBox_data()
     {
         QTest::addColumn<QString>("rows");
@@ -381,6 +410,34 @@ private Q_SLOTS:
         QCOMPARE(sections.count(), sectionAfter >= 0 ? 1 : 0);
         if (sectionAfter >= 0)
             QCOMPARE(sections.at(0).at(0).toInt(), sectionAfter);
+    }
+
+    // A host that answers a pixmap click by changing the model (another
+    // model, a reset) drops the rectangles while the click is reported.
+    void pixmapClickChangesModel_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("model reset") << "reset";
+        QTest::newRow("no model") << "nomodel";
+    }
+    void pixmapClickChangesModel()
+    {
+        QFETCH(QString, path);
+        CheckFixture f(QStringLiteral("UU"));
+        for (int s = 1; s < 3; ++s)
+            f.model.setHeaderData(s, Qt::Horizontal, solidPixmap(Qt::darkCyan), morvu::HeaderPixmapRole);
+        f.show();
+        f.header->viewport()->repaint();
+        QSignalSpy pixmaps(f.header, &HeaderView::SignalPixmapClieked);
+        connect(f.header, &HeaderView::SignalPixmapClieked, this, [&] {
+            if (path == QLatin1String("reset"))
+                f.model.clear();
+            else
+                f.view.setModel(nullptr);
+        });
+        QTest::mouseClick(f.header->viewport(), Qt::LeftButton, Qt::NoModifier, f.pixmapCenter(1));
+        QCOMPARE(pixmaps.count(), 1);
+        QCOMPARE(pixmaps.at(0).at(0).toInt(), 1);
     }
 
     void sectionWidths_data()

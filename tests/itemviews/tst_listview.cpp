@@ -250,6 +250,7 @@ private Q_SLOTS:
             QVERIFY(!cell->isVisible());
             // It can go into another list.
             CellListWidget other;
+            QAbstractItemModelTester otherTester(other.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
             QVERIFY(other.addCell(cell, QSize(100, 20)));
             other.removeCell(cell, false);
         }
@@ -318,6 +319,18 @@ private Q_SLOTS:
             f.list->setSizeHint(QSize(200, 28));
             QCOMPARE(counts.count(), 0);
             QCOMPARE(f.list->count(), rows);
+        }
+        // Every row answers with a cell, the host's own widget or null, never
+        // with a widget the host has not seen.
+        f.list->setCurrentItem(nullptr);
+        QSignalSpy current(f.list, &CellListWidget::currentCellChanged);
+        for (int r = 0; r < f.list->count(); ++r) {
+            QWidget* w = f.list->cellAt(f.list->visualItemRect(f.list->item(r)).center());
+            QVERIFY(!w || f.list->contains(w) || qobject_cast<QLabel*>(w));
+            f.list->setCurrentRow(r);
+            QWidget* c = f.list->currentCell();
+            QVERIFY(!c || f.list->contains(c) || qobject_cast<QLabel*>(c));
+            QCOMPARE(current.last().at(0).value<QWidget*>(), c);
         }
         // A new widget at a freed address is not mistaken for the old cell.
         auto* fresh = new QLabel;
