@@ -49,7 +49,14 @@ protected Q_SLOTS:
     // Not Qt's three-argument dataChanged: nothing is connected to it here. A
     // host connects a model's dataChanged(QModelIndex,QModelIndex) to it, or
     // calls it, to have the auto-sized column re-measured.
+#if defined(__clang__)
+#  pragma clang diagnostic push
+#  pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual void dataChanged(const QModelIndex& miTopLeft, const QModelIndex& miBottomRight);
+#if defined(__clang__)
+#  pragma clang diagnostic pop
+#endif
     void rowsInserted(const QModelIndex& miParent, int iStart, int iEnd) override;
     void rowsAboutToBeRemoved(const QModelIndex& miParent, int iStart, int iEnd) override;
     void currentChanged(const QModelIndex& miCurrent, const QModelIndex& miPrevious) override;
