@@ -60,8 +60,8 @@ public:
             return;
         }
         const bool valid = x1 <= x2 && y1 <= y2;
-        if (m_pending && valid && y1 == m_y1 && y2 == m_y2 && qint64(x1) <= qint64(m_x2) + 1 &&
-            qint64(x2) + 1 >= qint64(m_x1) && brush == m_brush) {
+        if (m_pending && valid && y1 == m_y1 && y2 == m_y2 && qint64(x1) <= qint64(m_x2) + 1
+            && qint64(x2) + 1 >= qint64(m_x1) && brush == m_brush) {
             const bool overlapping = x1 <= m_x2 && x2 >= m_x1;
             if (brushMerges(brush, overlapping)) {
                 m_x1 = qMin(m_x1, x1);
@@ -148,8 +148,7 @@ void BackGroundSeries::Paint(QPainter* painter, const ChartStyleOption* option)
         return;
     painter->fillRect(panel->widgetRect, QBrush(option->colorLeftChartBackground));
     const QRect plot = panel->plotRect;
-    painter->fillRect(corners(13, 0, plot.width() + 16, plot.height() - 1),
-                      QBrush(option->colorRightChartBackground));
+    painter->fillRect(corners(13, 0, plot.width() + 16, plot.height() - 1), QBrush(option->colorRightChartBackground));
     if (!vAxis)
         return;
     for (int i = 0; i < xs.size() && i < ys.size(); ++i) {
@@ -403,8 +402,7 @@ void TimeRectSeries::Paint(QPainter* painter, const ChartStyleOption* option)
     const bool searchable = !g_plainWalk && hMin <= hMax && !m_mapping.reversed && m_mapping.scale >= 0;
     for (auto it = segments.cbegin(); it != segments.cend(); ++it) {
         const auto order = m_order.constFind(it.key());
-        const bool ordered = searchable && order != m_order.cend() && order->ordered &&
-                             order->count == it->size();
+        const bool ordered = searchable && order != m_order.cend() && order->ordered && order->count == it->size();
         paintLevel(painter, *it, ordered, hMin, hMax, pMin, pMax);
     }
 }

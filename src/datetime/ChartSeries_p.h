@@ -198,8 +198,8 @@ private:
         bool ordered = true;
     };
 
-    void paintLevel(QPainter* painter, const QVector<TimeRect>& rects, bool ordered, double hMin, double hMax,
-                    int pMin, int pMax);
+    void paintLevel(QPainter* painter, const QVector<TimeRect>& rects, bool ordered, double hMin, double hMax, int pMin,
+                    int pMax);
 
     // The horizontal axis as of the last Update: cached pixel positions are
     // derived from it on demand rather than stored per rect.

@@ -431,22 +431,21 @@ private Q_SLOTS:
         // Level 1: [100, 200], [300, 400]; level 2: [350, 500], [700, 800].
         for (qint64 base : {qint64(0), k2040 - 100, k2107 - 100}) {
             const QByteArray at = base == 0 ? "" : QByteArray(" at ") + QByteArray::number(base);
-            QTest::newRow("both ends inside" + at) << base << qint64(150) << qint64(320) << true << qint64(150)
-                                                   << qint64(320);
-            QTest::newRow("both ends between" + at) << base << qint64(250) << qint64(600) << true << qint64(300)
-                                                    << qint64(500);
-            QTest::newRow("outside all" + at) << base << qint64(0) << qint64(1000) << true << qint64(100)
-                                              << qint64(800);
-            QTest::newRow("no rect after t1" + at) << base << qint64(850) << qint64(900) << false << qint64(-1)
-                                                   << qint64(-1);
-            QTest::newRow("overlapping levels" + at) << base << qint64(360) << qint64(450) << true << qint64(360)
-                                                     << qint64(450);
-            QTest::newRow("begin inside, end between" + at) << base << qint64(380) << qint64(650) << true
-                                                            << qint64(380) << qint64(500);
-            QTest::newRow("reversed" + at) << base << qint64(320) << qint64(150) << false << qint64(-1)
-                                           << qint64(-1);
-            QTest::newRow("a single point inside" + at) << base << qint64(720) << qint64(720) << true << qint64(720)
-                                                        << qint64(720);
+            QTest::newRow("both ends inside" + at)
+                << base << qint64(150) << qint64(320) << true << qint64(150) << qint64(320);
+            QTest::newRow("both ends between" + at)
+                << base << qint64(250) << qint64(600) << true << qint64(300) << qint64(500);
+            QTest::newRow("outside all" + at)
+                << base << qint64(0) << qint64(1000) << true << qint64(100) << qint64(800);
+            QTest::newRow("no rect after t1" + at)
+                << base << qint64(850) << qint64(900) << false << qint64(-1) << qint64(-1);
+            QTest::newRow("overlapping levels" + at)
+                << base << qint64(360) << qint64(450) << true << qint64(360) << qint64(450);
+            QTest::newRow("begin inside, end between" + at)
+                << base << qint64(380) << qint64(650) << true << qint64(380) << qint64(500);
+            QTest::newRow("reversed" + at) << base << qint64(320) << qint64(150) << false << qint64(-1) << qint64(-1);
+            QTest::newRow("a single point inside" + at)
+                << base << qint64(720) << qint64(720) << true << qint64(720) << qint64(720);
         }
     }
     void validRange()
@@ -477,10 +476,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<qint64>("base");
         QTest::addColumn<bool>("mapY");
-        const char* kinds[] = {"contiguous 30-s",   "shuffled",          "touching and overlapping",
-                               "sub-pixel",         "across the edges",  "translucent overlaps",
-                               "pattern brush",     "logical gradient",  "bounding-box gradient",
-                               "two brushes",       "level filter",      "reversed rects"};
+        const char* kinds[] = {"contiguous 30-s", "shuffled",         "touching and overlapping",
+                               "sub-pixel",       "across the edges", "translucent overlaps",
+                               "pattern brush",   "logical gradient", "bounding-box gradient",
+                               "two brushes",     "level filter",     "reversed rects"};
         for (int kind = 0; kind < int(sizeof(kinds) / sizeof(*kinds)); ++kind) {
             QTest::newRow(kinds[kind]) << kind << k2024 << (kind % 2 == 0);
             if (kind == 0 || kind == 2 || kind == 5)
@@ -572,8 +571,8 @@ private Q_SLOTS:
             double min;
             double span;
         } views[] = {
-            {0, 86400},     {1234.5, 86400}, {-40000, 86400}, {7300, 7200},  {7321, 7200},
-            {43000, 720},   {-86400, 21600}, {20000, 43200},  {0, 86400},    {86400 * 3, 86400},
+            {0, 86400},   {1234.5, 86400}, {-40000, 86400}, {7300, 7200}, {7321, 7200},
+            {43000, 720}, {-86400, 21600}, {20000, 43200},  {0, 86400},   {86400 * 3, 86400},
         };
         for (const auto& view : views) {
             c.setView(base + view.min, base + view.min + view.span);
@@ -739,7 +738,8 @@ private Q_SLOTS:
         image = c.render();
         const int x1 = 15 + qRound(21600 * 370 / 86400.0);
         const int x2 = 15 + qRound(64800 * 370 / 86400.0) - 1;
-        QVERIFY(rowHas(image, 11, x1, x2, QColor(Qt::green).rgb()) && rowHas(image, 32, x1, x2, QColor(Qt::green).rgb()));
+        QVERIFY(rowHas(image, 11, x1, x2, QColor(Qt::green).rgb())
+                && rowHas(image, 32, x1, x2, QColor(Qt::green).rgb()));
         QCOMPARE(columnsWith(image, 20, QColor(Qt::green).rgb()), x2 - x1 + 1);
         QVERIFY(image.pixel(x1, 33) != QColor(Qt::green).rgb());
     }
@@ -765,7 +765,8 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(100, 48), QColor(Qt::gray).rgb());
         bool named = false;
         for (int x = 5; x < 60; ++x)
-            named = named || image.pixel(x, 31) == QColor(Qt::black).rgb() || image.pixel(x, 32) == QColor(Qt::black).rgb();
+            named =
+                named || image.pixel(x, 31) == QColor(Qt::black).rgb() || image.pixel(x, 32) == QColor(Qt::black).rgb();
         QVERIFY(named);
         // No groove pixmap: nothing drawn.
         QCOMPARE(image.pixel(150, 30), QColor(Qt::cyan).rgb());
