@@ -61,6 +61,10 @@ void ChartView::PostRenderRequest()
 
 void ChartView::RenderPixmap()
 {
+    // The rectangles first: a view without area has no plot either, and the
+    // time line must not go on mapping with the last one.
+    plotRect = QRect(QPoint(m_nLeftMargin, 0), QPoint(width() - 1 - m_nRightMargin, height() - 3));
+    widgetRect = rect();
     const QSize size = this->size();
     if (size.isEmpty()) {
         m_pixCache = QPixmap();
@@ -80,9 +84,6 @@ void ChartView::RenderPixmap()
         QPainter fill(&m_pixCache);
         fill.fillRect(QRect(QPoint(0, 0), size), background);
     }
-
-    plotRect = QRect(QPoint(m_nLeftMargin, 0), QPoint(width() - 1 - m_nRightMargin, height() - 3));
-    widgetRect = rect();
 
     QPainter painter(&m_pixCache);
     painter.setFont(font());
