@@ -425,6 +425,32 @@ private Q_SLOTS:
         QCOMPARE(b, centre.toSecsSinceEpoch() - 600);
     }
 
+    // A range from 1970-01-01 east of UTC starts before the epoch, and a range
+    // moved decades later keeps its segments' arithmetic in 64 bits.
+    void rangeFrom1970AndDecadesLater()
+    {
+        BrenquilTest::ScopedTimeZone zone("XYZ-1");
+        Slider s;
+        s.SetTimeRange(QDate(1970, 1, 1), QDate(1970, 1, 1));
+        QCOMPARE(s.m_nLowLimit, qint64(-3600 - 43200));
+        const QDateTime early(QDate(1970, 1, 1), QTime(0, 30));
+        QCOMPARE(early.toSecsSinceEpoch(), qint64(-1800));
+        s.OnPlayTime(early);
+        QCOMPARE(s.CurrentTime(), early);
+        s.hover(QPoint(500, 60));
+        QCOMPARE(s.mouse->text, QStringLiteral("00:30:00"));
+        s.ShowZoomByType(14);
+        QCOMPARE(s.hMin(), -1800.0 - 360);
+        s.rects->AddRect(-3600, 10, 600, 30, Qt::red, 1);
+        s.deliver();
+        s.SetTimeRange(QDate(2090, 6, 1), QDate(2090, 6, 30));
+        s.OnPlayTime(QDateTime(QDate(2090, 6, 15), QTime(12, 0)));
+        QCOMPARE(s.CurrentTime(), QDateTime(QDate(2090, 6, 15), QTime(12, 0)));
+        s.view()->RenderPixmap();
+        QVERIFY(!s.rects->RowContainsY(0, 20)); // the 1970 segment is out of view
+        QCOMPARE(s.m_nHighLimit, QDate(2090, 7, 1).startOfDay().toSecsSinceEpoch() + 43200);
+    }
+
     void playTimeIgnored()
     {
         Slider s;
