@@ -51,8 +51,9 @@ QVector<Segment> rowSegments(qint64 firstDay, int days, int row)
     }
     for (int d = 0; d < days; ++d) {
         const qint64 day = firstDay + d * 86400;
+        // In time order, as recordings come.
         for (int i = 0; i < 100; ++i) {
-            const qint64 b = day + (i * 863 + row * 37) % 86000;
+            const qint64 b = day + i * 860 + (row * 37) % 700;
             out.append({b, b + 120, 2});
         }
     }

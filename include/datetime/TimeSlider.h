@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 
 class QTimer;
 class QWheelEvent;
@@ -119,6 +120,11 @@ private:
     void PlayTime(qint64 t);
     void SetCurrentFromCentre();
     bool PlotHasWidth() const;
+
+    // The last hover text and what it was made from.
+    QString m_strHoverText;
+    qint64 m_nHoverClock = 0;
+    int m_nHoverOffset = 0;
 };
 
 } // namespace morvu

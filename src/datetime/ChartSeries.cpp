@@ -60,6 +60,9 @@ public:
             return;
         }
         const bool valid = x1 <= x2 && y1 <= y2;
+        // An opaque fill that covers the waiting one hides it completely.
+        if (m_pending && valid && y1 == m_y1 && y2 == m_y2 && x1 <= m_x1 && x2 >= m_x2 && brush.isOpaque())
+            m_pending = false;
         if (m_pending && valid && y1 == m_y1 && y2 == m_y2 && qint64(x1) <= qint64(m_x2) + 1
             && qint64(x2) + 1 >= qint64(m_x1) && brush == m_brush) {
             const bool overlapping = x1 <= m_x2 && x2 >= m_x1;

@@ -228,15 +228,25 @@ void TimeSlider::OnUpdateTimeSlider()
     MouseTextSeries* mouse = mouseTextSeries(m_pChart);
     if (!mouse)
         return;
-    const VisibleState before(m_pChart);
+    const QString text = mouse->text;
+    const double value = mouse->value;
     if (PlotContains(m_ptMousePos)) {
         const double v = PlotValueAt(m_ptMousePos.x());
+        const qint64 clock = AxisToClock(v);
+        const int offset = GetLocalUtcOffset();
+        // The refresh timer and pointer moves within one second ask again and
+        // again for the same text.
+        if (clock != m_nHoverClock || offset != m_nHoverOffset || m_strHoverText.isEmpty()) {
+            m_strHoverText = QDateTime::fromSecsSinceEpoch(clock).toString(QStringLiteral("hh:mm:ss"));
+            m_nHoverClock = clock;
+            m_nHoverOffset = offset;
+        }
         mouse->value = v;
-        mouse->text = QDateTime::fromSecsSinceEpoch(AxisToClock(v)).toString(QStringLiteral("hh:mm:ss"));
-    } else {
+        mouse->text = m_strHoverText;
+    } else if (mouse->text != QStringLiteral(" ") || !mouse->xs.isEmpty()) {
         mouse->Clear();
     }
-    if (VisibleState(m_pChart) != before)
+    if (mouse->text != text || mouse->value != value)
         RepaintTimeSlider();
 }
 
