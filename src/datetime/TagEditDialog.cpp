@@ -4,6 +4,7 @@
 #include "controls/ToolTip.h"
 #include "core/InputValidator.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -16,12 +17,12 @@ TagEditDialog::TagEditDialog(QWidget* parent) : BaseDialog(parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
 
-    auto* timeLabel = new QLabel(tr("Tag Time:"), form);
+    auto* timeLabel = new QLabel(QCoreApplication::translate("TagEditDialog", "Tag Time:"), form);
     timeLabel->setFixedSize(80, 28);
     m_pTimeEdit = new LineEdit(form);
     m_pTimeEdit->setFixedSize(160, 28);
     m_pTimeEdit->setReadOnly(true);
-    auto* nameLabel = new QLabel(tr("Tag Name:"), form);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("TagEditDialog", "Tag Name:"), form);
     nameLabel->setFixedSize(80, 28);
     m_pNameEdit = new LineEdit(form);
     m_pNameEdit->setFixedSize(160, 28);
@@ -32,7 +33,7 @@ TagEditDialog::TagEditDialog(QWidget* parent) : BaseDialog(parent)
     grid->addWidget(nameLabel, 1, 0);
     grid->addWidget(m_pNameEdit, 1, 1);
 
-    setTitle(tr("Edit Tag"));
+    setTitle(QCoreApplication::translate("TagEditDialog", "Edit Tag"));
     setCloseButtonVisible(true);
     setFixedSize(280, 210);
     m_pNameEdit->setFocus();
@@ -59,7 +60,8 @@ void TagEditDialog::done(int result)
         const QString name = m_pNameEdit->text().trimmed();
         if (name.isEmpty()) {
             m_pNameEdit->setFocus();
-            ToolTip::ShowText(m_pNameEdit->mapToGlobal(QPoint(0, 0)), tr("Tag name cannot be empty."), nullptr);
+            ToolTip::ShowText(m_pNameEdit->mapToGlobal(QPoint(0, 0)),
+                              QCoreApplication::translate("TagEditDialog", "Tag name cannot be empty."), nullptr);
             return;
         }
         if (name != m_strInputText)

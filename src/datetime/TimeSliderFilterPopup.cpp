@@ -3,6 +3,7 @@
 #include "controls/CheckBox.h"
 #include "controls/PushButton.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,15 +28,15 @@ TimeSliderFilterPopup::TimeSliderFilterPopup(QWidget* parent) : QFrame(parent, Q
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* ok = new PushButton(tr("OK"), widget);
-    auto* cancel = new PushButton(tr("Cancel"), widget);
+    auto* ok = new PushButton(QCoreApplication::translate("TimeSliderFilterPopup", "OK"), widget);
+    auto* cancel = new PushButton(QCoreApplication::translate("TimeSliderFilterPopup", "Cancel"), widget);
     ok->setMinimumWidth(80);
     cancel->setMinimumWidth(80);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 1, 0);
 
-    m_pAllBox = new CheckBox(tr("All"), widget);
+    m_pAllBox = new CheckBox(QCoreApplication::translate("TimeSliderFilterPopup", "All"), widget);
     m_pAllBox->setTristate(true);
     m_pForm->setWidget(0, QFormLayout::LabelRole, m_pAllBox);
 

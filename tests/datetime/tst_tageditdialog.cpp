@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextCodec>
 #include <QToolButton>
+#include <QTranslator>
 
 using morvu::LineEdit;
 using morvu::TagEditDialog;
@@ -60,6 +61,21 @@ struct Dialog
     QSignalSpy closed{&dialog, &TagEditDialog::SignalClosed};
 };
 
+// Answers for one context only, in upper case.
+class ContextTranslator : public QTranslator
+{
+public:
+    explicit ContextTranslator(const char* context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return m_context == context ? QString::fromLatin1(source).toUpper() : QString();
+    }
+
+private:
+    QByteArray m_context;
+};
+
 } // namespace
 
 class TestTagEditDialog : public QObject
@@ -98,6 +114,20 @@ private Q_SLOTS:
         QCOMPARE(nameLabel->text(), QStringLiteral("Tag Name:"));
         QCOMPARE(timeLabel->size(), QSize(80, 28));
         BrenquilTest::saveGrab(&d.dialog, QStringLiteral("tageditdialog"));
+    }
+
+    void translationContext()
+    {
+        ContextTranslator translator("TagEditDialog");
+        QCoreApplication::installTranslator(&translator);
+        TagEditDialog d(nullptr);
+        QCOMPARE(d.windowTitle(), QStringLiteral("EDIT TAG"));
+        QVERIFY(d.findChild<QLabel*>() != nullptr);
+        QStringList labels;
+        for (QLabel* l : d.getSetupUiWidget()->findChildren<QLabel*>())
+            labels << l->text();
+        QVERIFY(labels.contains(QStringLiteral("TAG NAME:")));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void confirmAndClose_data()
