@@ -120,6 +120,7 @@ private:
     void PlayTime(qint64 t);
     void SetCurrentFromCentre();
     bool PlotHasWidth() const;
+    qint64 ClockOf(double value, int localOffset) const;
 
     // The last hover text and what it was made from.
     QString m_strHoverText;

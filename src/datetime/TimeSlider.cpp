@@ -232,10 +232,9 @@ void TimeSlider::OnUpdateTimeSlider()
     const double value = mouse->value;
     if (PlotContains(m_ptMousePos)) {
         const double v = PlotValueAt(m_ptMousePos.x());
-        const qint64 clock = AxisToClock(v);
         const int offset = GetLocalUtcOffset();
-        // The refresh timer and pointer moves within one second ask again and
-        // again for the same text.
+        const qint64 clock = ClockOf(v, offset);
+        // Pointer moves within one second ask again and again for the same text.
         if (clock != m_nHoverClock || offset != m_nHoverOffset || m_strHoverText.isEmpty()) {
             m_strHoverText = QDateTime::fromSecsSinceEpoch(clock).toString(QStringLiteral("hh:mm:ss"));
             m_nHoverClock = clock;
@@ -374,7 +373,12 @@ void TimeSlider::DragPan(int x)
 
 qint64 TimeSlider::AxisToClock(double value) const
 {
-    return saturatedSeconds(value + (double(m_nUtcOffset) - GetLocalUtcOffset()));
+    return ClockOf(value, GetLocalUtcOffset());
+}
+
+qint64 TimeSlider::ClockOf(double value, int localOffset) const
+{
+    return saturatedSeconds(value + (double(m_nUtcOffset) - localOffset));
 }
 
 double TimeSlider::ClockToAxis(qint64 time) const
