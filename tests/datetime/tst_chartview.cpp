@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(5, 100), QColor(30, 34, 38).rgb());
         QCOMPARE(image.pixel(600, 135), QColor(45, 50, 56).rgb());
         QCOMPARE(image.pixel(100, 10), QColor(20, 22, 25).rgb());
-        const int x = view.horizontalAxis.ValueToPixel(600);
+        const int x = view.horizontalAxis.ValueToPixel(1000); // level 1 only
         QCOMPARE(image.pixel(x, 65), QColor(40, 160, 60).rgb());
     }
 

@@ -160,6 +160,9 @@ private Q_SLOTS:
         QTest::mouseClick(allBox(&p), Qt::LeftButton);
         for (CheckBox* b : p.findChildren<CheckBox*>())
             QVERIFY(!b->isChecked());
+        // A level added now comes checked: the summary counts it.
+        p.AddLevel(QIcon(), QStringLiteral("Intelligent"), 16);
+        QCOMPARE(allBox(&p)->checkState(), Qt::PartiallyChecked);
     }
 
     void okAndCancel()
