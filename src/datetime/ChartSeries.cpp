@@ -18,7 +18,7 @@ namespace {
 
 bool g_plainWalk = false;
 
-// Corners included, as every chart fill is specified.
+// Both corners included, as every fill of the chart counts them.
 QRect corners(int x1, int y1, int x2, int y2)
 {
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
