@@ -4,38 +4,10 @@
 
 #include <QPainter>
 
-#include <climits>
-
 namespace morvu {
-
-int SaturatedRound(double d)
-{
-    if (d != d)
-        return 0;
-    if (d >= 2147483647.0)
-        return INT_MAX;
-    if (d <= -2147483647.0)
-        return INT_MIN;
-    return qRound(d);
-}
-
-namespace {
-int saturatedAdd(int a, int b)
-{
-    const qint64 sum = qint64(a) + qint64(b);
-    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : int(sum);
-}
-} // namespace
 
 ChartAxis::ChartAxis() = default;
 ChartAxis::~ChartAxis() = default;
-
-int ChartAxis::ValueToPixel(double v) const
-{
-    if (reversed)
-        return SaturatedRound((max - v) * scale);
-    return saturatedAdd(pixelOrigin, SaturatedRound((v - min) * scale));
-}
 
 double ChartAxis::PixelToValue(int p) const
 {

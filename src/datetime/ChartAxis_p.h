@@ -49,7 +49,25 @@ public:
 
 // Rounds halves up like qRound, but saturates at the int range and maps NaN
 // to 0 instead of leaving the conversion undefined.
-BRENQUIL_AUTOTEST_EXPORT int SaturatedRound(double d);
+inline int SaturatedRound(double d)
+{
+    if (d != d)
+        return 0;
+    if (d >= 2147483647.0)
+        return 2147483647;
+    if (d <= -2147483647.0)
+        return -2147483647 - 1;
+    return qRound(d);
+}
+
+// Inline: the segment paint maps every visible rect.
+inline int ChartAxis::ValueToPixel(double v) const
+{
+    if (reversed)
+        return SaturatedRound((max - v) * scale);
+    const qint64 sum = qint64(pixelOrigin) + SaturatedRound((v - min) * scale);
+    return sum > 2147483647 ? 2147483647 : sum < -2147483647 - 1 ? -2147483647 - 1 : int(sum);
+}
 
 // The axes, the rectangles they are measured in and the owned, ordered list
 // of series. The second base of every chart view; not copyable, since it owns

@@ -34,19 +34,13 @@ bool inView(double v, double lo, double hi)
     return v >= lo && v <= hi;
 }
 
-// Whether two fills of the same brush may become one without changing a
-// pixel: spans that touch always may, overlapping ones only when the second
-// fill would cover the first exactly. Gradients never merge: one laid out on
-// its rect's bounds belongs to that rect, and the raster engine steps the
-// others from each span's start, so a longer span rounds differently.
-bool brushMerges(const QBrush& brush, bool overlapping)
-{
-    if (brush.gradient())
-        return false;
-    return !overlapping || brush.isOpaque();
-}
-
-// Collects the consecutive fills of one row and paints runs that merge as one.
+// Collects the consecutive fills of one row and paints runs that merge as
+// one. Fills of the same brush merge when their spans touch, and when they
+// overlap only if the brush is opaque (a translucent one would blend twice).
+// Gradients never merge: one laid out on its rect's bounds belongs to that
+// rect, and the raster engine steps the others from each span's start, so a
+// longer span rounds differently. A waiting fill that a later opaque one
+// covers is dropped.
 class SpanFiller
 {
 public:
@@ -60,29 +54,35 @@ public:
             return;
         }
         const bool valid = x1 <= x2 && y1 <= y2;
-        // An opaque fill that covers the waiting one hides it completely.
-        if (m_pending && valid && y1 == m_y1 && y2 == m_y2 && x1 <= m_x1 && x2 >= m_x2 && brush.isOpaque())
-            m_pending = false;
-        if (m_pending && valid && y1 == m_y1 && y2 == m_y2 && qint64(x1) <= qint64(m_x2) + 1
-            && qint64(x2) + 1 >= qint64(m_x1) && brush == m_brush) {
-            const bool overlapping = x1 <= m_x2 && x2 >= m_x1;
-            if (brushMerges(brush, overlapping)) {
-                m_x1 = qMin(m_x1, x1);
-                m_x2 = qMax(m_x2, x2);
-                return;
+        if (m_pending && valid && y1 == m_y1 && y2 == m_y2) {
+            const bool same = brush == m_brush;
+            const bool covers = x1 <= m_x1 && x2 >= m_x2;
+            if (same && !m_gradient && qint64(x1) <= qint64(m_x2) + 1 && qint64(x2) + 1 >= qint64(m_x1)) {
+                const bool overlapping = x1 <= m_x2 && x2 >= m_x1;
+                if (!overlapping || m_opaque) {
+                    m_x1 = qMin(m_x1, x1);
+                    m_x2 = qMax(m_x2, x2);
+                    return;
+                }
             }
+            if (covers && (same ? m_opaque : brush.isOpaque()))
+                m_pending = false;
         }
         flush();
         if (!valid) {
             m_painter->fillRect(corners(x1, y1, x2, y2), brush);
             return;
         }
+        if (!(brush == m_brush)) {
+            m_brush = brush;
+            m_opaque = brush.isOpaque();
+            m_gradient = brush.gradient() != nullptr;
+        }
         m_pending = true;
         m_x1 = x1;
         m_x2 = x2;
         m_y1 = y1;
         m_y2 = y2;
-        m_brush = brush;
     }
 
     void flush()
@@ -101,7 +101,9 @@ private:
     int m_x2 = 0;
     int m_y1 = 0;
     int m_y2 = 0;
-    QBrush m_brush;
+    QBrush m_brush{Qt::NoBrush};
+    bool m_opaque = false;
+    bool m_gradient = false;
 };
 
 } // namespace
@@ -290,16 +292,6 @@ void TimeRectSeries::Update()
     // change of scale costs nothing per rect.
     if (hAxis)
         m_mapping = *hAxis;
-}
-
-int TimeRectSeries::PixelX(const TimeRect& rect) const
-{
-    return m_mapping.ValueToPixel(double(rect.begin));
-}
-
-int TimeRectSeries::PixelWidth(const TimeRect& rect) const
-{
-    return clampToInt(qint64(m_mapping.ValueToPixel(double(rect.end))) - PixelX(rect) + 1);
 }
 
 void TimeRectSeries::AddRect(const QPoint& topLeft, const QPoint& bottomRight, const QBrush& brush, int level)

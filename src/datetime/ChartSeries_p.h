@@ -210,6 +210,17 @@ private:
     QHash<int, LevelOrder> m_order;
 };
 
+inline int TimeRectSeries::PixelX(const TimeRect& rect) const
+{
+    return m_mapping.ValueToPixel(double(rect.begin));
+}
+
+inline int TimeRectSeries::PixelWidth(const TimeRect& rect) const
+{
+    const qint64 w = qint64(m_mapping.ValueToPixel(double(rect.end))) - PixelX(rect) + 1;
+    return w > 2147483647 ? 2147483647 : w < -2147483647 - 1 ? -2147483647 - 1 : int(w);
+}
+
 // The play lines: 48-px vertical strokes from each point's y.
 class BRENQUIL_AUTOTEST_EXPORT LineSeries : public ChartSeries
 {
