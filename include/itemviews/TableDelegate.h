@@ -56,8 +56,7 @@ public Q_SLOTS:
 
 public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -65,8 +64,8 @@ public:
 
 protected:
     // Drawn right after the item pixmaps, under the same show-state condition.
-    virtual void DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index, Qt::Alignment align) const;
+    virtual void DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                     Qt::Alignment align) const;
     // PixmapAlignmentRole, else Qt::AlignLeft.
     virtual Qt::Alignment ItemPixmapAlignment(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // PixmapShowStateRole, else 0 (always drawn). Hit tests and tips ignore it.

@@ -169,10 +169,7 @@ void ComboBox::AddItem(const QString& text, const QString& toolTip, const QVaria
     setItemData(count() - 1, toolTip, Qt::ToolTipRole);
 }
 
-FilterComboBox::FilterComboBox(QWidget* parent)
-    : ComboBox(parent),
-      m_pCompletionList(nullptr),
-      m_pFilterModel(nullptr)
+FilterComboBox::FilterComboBox(QWidget* parent) : ComboBox(parent), m_pCompletionList(nullptr), m_pFilterModel(nullptr)
 {
     setInsertPolicy(QComboBox::NoInsert);
     setEditable(true);

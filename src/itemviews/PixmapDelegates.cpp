@@ -63,8 +63,7 @@ void TreeViewWithLeftPixmapDelegate::paint(QPainter* painter, const QStyleOption
         TableDelegate::paint(painter, option, index);
 }
 
-Qt::Alignment TreeViewWithLeftPixmapDelegate::ItemPixmapAlignment(const QStyleOptionViewItem&,
-                                                                  const QModelIndex&) const
+Qt::Alignment TreeViewWithLeftPixmapDelegate::ItemPixmapAlignment(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return Qt::AlignLeft;
 }

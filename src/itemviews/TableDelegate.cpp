@@ -227,8 +227,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
 }
 
-void TableDelegate::DrawMoreRightPixmap(QPainter*, const QStyleOptionViewItem&, const QModelIndex&,
-                                        Qt::Alignment) const
+void TableDelegate::DrawMoreRightPixmap(QPainter*, const QStyleOptionViewItem&, const QModelIndex&, Qt::Alignment) const
 {}
 
 Qt::Alignment TableDelegate::ItemPixmapAlignment(const QStyleOptionViewItem&, const QModelIndex& index) const
@@ -254,8 +253,8 @@ ItemDataRole TableDelegate::CheckMousePos(const QPoint& point, const QStyleOptio
     return NoneRole;
 }
 
-QRect TableDelegate::GetItemPixmapRect(ItemDataRole role, const QStyleOptionViewItem& option,
-                                       const QModelIndex& index, Qt::Alignment align) const
+QRect TableDelegate::GetItemPixmapRect(ItemDataRole role, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                       Qt::Alignment align) const
 {
     const QRect& r = option.rect;
     if (align & Qt::AlignLeft) {
@@ -325,8 +324,8 @@ bool TableDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, cons
             const QVariant tip = miIndex.data(itemTipRoles[i]);
             if (x >= rect.left() && x <= rect.right() && tip.canConvert<QString>()) {
                 ShowItemPixmapTip(pEvent, pView, tip.toString(),
-                        QRect(QPoint(rect.left(), option.rect.top()),
-                              QPoint(option.rect.right() - 1, option.rect.bottom())));
+                                  QRect(QPoint(rect.left(), option.rect.top()),
+                                        QPoint(option.rect.right() - 1, option.rect.bottom())));
                 return true;
             }
         }
@@ -334,8 +333,8 @@ bool TableDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, cons
     return AbstractItemViewDelegate::helpEvent(pEvent, pView, option, miIndex);
 }
 
-void TableDelegate::OnHoverEvent(QHoverEvent* pHoverEvent, QAbstractItemView* pView,
-                                 const QStyleOptionViewItem& option, const QModelIndex& miIndex)
+void TableDelegate::OnHoverEvent(QHoverEvent* pHoverEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
+                                 const QModelIndex& miIndex)
 {
     if (!pHoverEvent || !pView)
         return;

@@ -101,7 +101,7 @@ Qt::CheckState derivedState(const QAbstractItemModel* model, const QModelIndex& 
 // Whether a sibling of row (column 0 under node) satisfies want. Searching
 // outward from row, alternating sides, finds the nearest one: checking or
 // unchecking siblings one by one in any order costs O(n log n) in all.
-template<typename Want>
+template <typename Want>
 bool nearestSibling(const QAbstractItemModel* model, const QModelIndex& node, int row, Want want)
 {
     const int rows = model->rowCount(node);
@@ -197,11 +197,10 @@ void TreeView::dataChanged(const QModelIndex& miTopLeft, const QModelIndex& miBo
         if (s == Qt::Checked && (ps == Qt::Unchecked || ps == Qt::PartiallyChecked)) {
             // Checked, unless some sibling is unchecked or partly checked.
             next = nearestSibling(m, p, topLeft.row(), [](int v) { return v != Qt::Checked; }) ? Qt::PartiallyChecked
-                                                                                              : Qt::Checked;
+                                                                                               : Qt::Checked;
         } else if (s == Qt::Unchecked && (ps == Qt::PartiallyChecked || ps == Qt::Checked)) {
-            next = nearestSibling(m, p, topLeft.row(), [](int v) { return v != Qt::Unchecked; })
-                       ? Qt::PartiallyChecked
-                       : Qt::Unchecked;
+            next = nearestSibling(m, p, topLeft.row(), [](int v) { return v != Qt::Unchecked; }) ? Qt::PartiallyChecked
+                                                                                                 : Qt::Unchecked;
         } else if (s == Qt::PartiallyChecked) {
             next = Qt::PartiallyChecked;
         }

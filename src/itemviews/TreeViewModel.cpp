@@ -11,8 +11,7 @@ namespace morvu {
 namespace {
 // Column storage is dense: a write at a huge column must not allocate it.
 const int maxColumns = 65536;
-const int defaultItemFlags = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable
-                             | Qt::ItemIsEnabled;
+const int defaultItemFlags = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
 int storedRole(int role)
 {
@@ -31,9 +30,7 @@ TreeViewItemData::TreeViewItemData(int role, const QVariant& value) : role(role)
 
 TreeViewItemData::TreeViewItemData(const TreeViewItemData& other) = default;
 
-TreeViewItemData::TreeViewItemData(TreeViewItemData&& other) noexcept
-    : role(other.role),
-      value(std::move(other.value))
+TreeViewItemData::TreeViewItemData(TreeViewItemData&& other) noexcept : role(other.role), value(std::move(other.value))
 {}
 
 TreeViewItemData& TreeViewItemData::operator=(const TreeViewItemData& other) = default;

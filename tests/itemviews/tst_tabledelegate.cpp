@@ -27,7 +27,7 @@ using namespace morvu;
 namespace {
 
 // Opens the protected geometry and hit test of any delegate.
-template<typename Base>
+template <typename Base>
 struct Probe : Base
 {
     using Base::Base;
@@ -160,10 +160,10 @@ void tst_TableDelegate::pixmapRects_data()
                            << QList<int>{139, 158, 177};
     QTest::newRow("right, narrow cell") << "table" << int(Qt::AlignRight) << QRect(10, 0, 40, 30) << three
                                         << QList<int>{14, 33, 52};
-    QTest::newRow("right, past the viewport") << "table" << int(Qt::AlignRight) << QRect(0, 0, 1000, 30)
-                                              << QList<int>{ItemPixmap1Role} << QList<int>{-1};
-    QTest::newRow("neither") << "table" << int(Qt::AlignHCenter) << QRect(0, 0, 200, 30)
-                             << QList<int>{ItemPixmap1Role} << QList<int>{INT_MIN};
+    QTest::newRow("right, past the viewport")
+        << "table" << int(Qt::AlignRight) << QRect(0, 0, 1000, 30) << QList<int>{ItemPixmap1Role} << QList<int>{-1};
+    QTest::newRow("neither") << "table" << int(Qt::AlignHCenter) << QRect(0, 0, 200, 30) << QList<int>{ItemPixmap1Role}
+                             << QList<int>{INT_MIN};
     QTest::newRow("more, right") << "more" << int(Qt::AlignRight) << QRect(0, 0, 200, 30)
                                  << QList<int>{ItemPixmap1Role, MorePixmap1Role, MorePixmap2Role}
                                  << QList<int>{139, 158, 177};
@@ -216,30 +216,49 @@ void tst_TableDelegate::editorChoice_data()
     QTest::addColumn<QString>("kept");
     QTest::newRow("combo wins over date") << QList<int>{ComboListRole, DateEditRole}
                                           << QVariantList{QStringList{"a"}, QDate(2024, 1, 2)} << "morvu::ComboBox"
-                                          << "" << "";
-    QTest::newRow("empty combo list") << QList<int>{ComboListRole} << QVariantList{QStringList()}
-                                      << "morvu::ComboBox" << "" << "";
+                                          << ""
+                                          << "";
+    QTest::newRow("empty combo list") << QList<int>{ComboListRole} << QVariantList{QStringList()} << "morvu::ComboBox"
+                                      << ""
+                                      << "";
     QTest::newRow("date") << QList<int>{DateEditRole} << QVariantList{QDate(2024, 1, 2)} << "morvu::DateTimeEdit"
-                          << "" << "";
-    QTest::newRow("date that is no date") << QList<int>{DateEditRole} << QVariantList{QStringLiteral("soon")}
-                                          << "morvu::DateTimeEdit" << "" << "";
+                          << ""
+                          << "";
+    QTest::newRow("date that is no date")
+        << QList<int>{DateEditRole} << QVariantList{QStringLiteral("soon")} << "morvu::DateTimeEdit"
+        << ""
+        << "";
     QTest::newRow("year month day") << QList<int>{YearMonthDayEditRole} << QVariantList{QDate(2024, 1, 2)}
-                                    << "morvu::YearMonthDayEdit" << "" << "";
-    QTest::newRow("plain") << QList<int>{} << QVariantList{} << "morvu::LineEdit" << "abc" << "Lobbyabc";
-    QTest::newRow("max length") << QList<int>{EditMaxLengthRole} << QVariantList{7} << "morvu::LineEdit" << "abc"
+                                    << "morvu::YearMonthDayEdit"
+                                    << ""
+                                    << "";
+    QTest::newRow("plain") << QList<int>{} << QVariantList{} << "morvu::LineEdit"
+                           << "abc"
+                           << "Lobbyabc";
+    QTest::newRow("max length") << QList<int>{EditMaxLengthRole} << QVariantList{7} << "morvu::LineEdit"
+                                << "abc"
                                 << "Lobbyab";
     QTest::newRow("negative max length") << QList<int>{EditMaxLengthRole} << QVariantList{-5} << "morvu::LineEdit"
-                                         << "abc" << "Lobbyabc";
+                                         << "abc"
+                                         << "Lobbyabc";
     QTest::newRow("huge max length") << QList<int>{EditMaxLengthRole} << QVariantList{INT_MAX} << "morvu::LineEdit"
-                                     << "abc" << "Lobbyabc";
+                                     << "abc"
+                                     << "Lobbyabc";
     QTest::newRow("forbidden digits") << QList<int>{EditRegExpRole} << QVariantList{QRegExp("[0-9]")}
-                                      << "morvu::LineEdit" << "a1" << "Lobbya";
-    QTest::newRow("empty pattern keeps text") << QList<int>{EditRegExpRole} << QVariantList{QRegExp()}
-                                              << "morvu::LineEdit" << "a1" << "Lobbya1";
-    QTest::newRow("invalid pattern") << QList<int>{EditRegExpRole} << QVariantList{QRegExp("[")}
-                                     << "morvu::LineEdit" << "a[" << "Lobbya[";
-    QTest::newRow("pattern as plain text") << QList<int>{EditRegExpRole} << QVariantList{QStringLiteral("a")}
-                                           << "morvu::LineEdit" << "a" << "Lobbya";
+                                      << "morvu::LineEdit"
+                                      << "a1"
+                                      << "Lobbya";
+    QTest::newRow("empty pattern keeps text")
+        << QList<int>{EditRegExpRole} << QVariantList{QRegExp()} << "morvu::LineEdit"
+        << "a1"
+        << "Lobbya1";
+    QTest::newRow("invalid pattern") << QList<int>{EditRegExpRole} << QVariantList{QRegExp("[")} << "morvu::LineEdit"
+                                     << "a["
+                                     << "Lobbya[";
+    QTest::newRow("pattern as plain text")
+        << QList<int>{EditRegExpRole} << QVariantList{QStringLiteral("a")} << "morvu::LineEdit"
+        << "a"
+        << "Lobbya";
 }
 
 void tst_TableDelegate::editorChoice()
@@ -326,8 +345,8 @@ void tst_TableDelegate::comboEditor()
     QCOMPARE(texts, items);
     QCOMPARE(combo->currentIndex(), current);
     QCOMPARE(combo->size(), QSize(120, 28));
-    QCOMPARE(cell.data(ComboListRole).userType(), locked || list.type() != QVariant::Int ? list.userType()
-                                                                                         : int(QMetaType::QStringList));
+    QCOMPARE(cell.data(ComboListRole).userType(),
+             locked || list.type() != QVariant::Int ? list.userType() : int(QMetaType::QStringList));
     QCOMPARE(cell.data(ComboListRole).toStringList(), stored);
 }
 
@@ -580,9 +599,12 @@ void tst_TableDelegate::clickReportsPixmap()
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
     QSignalSpy clicked(&f.view, qOverload<const QModelIndex&, morvu::ItemDataRole>(&AbstractItemView::SignalClicked));
     const QRect cell = f.view.visualRect(f.cell());
-    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(10, cell.height() / 2));
-    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(29, cell.height() / 2));
-    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(150, cell.height() / 2));
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cell.topLeft() + QPoint(10, cell.height() / 2));
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cell.topLeft() + QPoint(29, cell.height() / 2));
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cell.topLeft() + QPoint(150, cell.height() / 2));
     QCOMPARE(clicked.count(), 2);
     QCOMPARE(clicked.at(0).at(1).value<morvu::ItemDataRole>(), ItemPixmap1Role);
     QCOMPARE(clicked.at(1).at(1).value<morvu::ItemDataRole>(), MorePixmap2Role);

@@ -243,10 +243,14 @@ void tst_TableWidget::headerCheckState_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::newRow("two spaces dropped") << "  All" << "All";
-    QTest::newRow("one space kept") << " All" << " All";
-    QTest::newRow("three spaces: two go") << "   All" << " All";
-    QTest::newRow("none") << "All" << "All";
+    QTest::newRow("two spaces dropped") << "  All"
+                                        << "All";
+    QTest::newRow("one space kept") << " All"
+                                    << " All";
+    QTest::newRow("three spaces: two go") << "   All"
+                                          << " All";
+    QTest::newRow("none") << "All"
+                          << "All";
 }
 
 void tst_TableWidget::headerCheckState()

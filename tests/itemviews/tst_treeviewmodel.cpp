@@ -40,7 +40,7 @@ public:
     QStringList log;
 
 private:
-    template<typename Signal>
+    template <typename Signal>
     void watchRange(QAbstractItemModel* model, Signal signal, const QString& name)
     {
         connect(model, signal, this, [this, name](const QModelIndex&, int first, int last) {
@@ -205,8 +205,9 @@ void tst_TreeViewModel::insertRows()
     QCOMPARE(f.model.insertRows(position, count), ok);
     QCOMPARE(f.model.rowCount(), ok ? 2 + count : 2);
     if (ok)
-        QCOMPARE(f.log->log, QStringList({QStringLiteral("rowsAboutToBeInserted %1 %2").arg(position).arg(position + count - 1),
-                                          QStringLiteral("rowsInserted %1 %2").arg(position).arg(position + count - 1)}));
+        QCOMPARE(f.log->log,
+                 QStringList({QStringLiteral("rowsAboutToBeInserted %1 %2").arg(position).arg(position + count - 1),
+                              QStringLiteral("rowsInserted %1 %2").arg(position).arg(position + count - 1)}));
     else
         QVERIFY2(f.log->log.isEmpty(), qPrintable(f.log->log.join(", ")));
 }
@@ -245,14 +246,22 @@ void tst_TreeViewModel::insertColumns_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("headers");
     QTest::addColumn<QString>("row0");
-    QTest::newRow("append") << 2 << 1 << true << "h0|h1|" << "0,0|0,1|";
-    QTest::newRow("front shifts") << 0 << 2 << true << "||h0|h1" << "||0,0|0,1";
-    QTest::newRow("inside shifts") << 1 << 1 << true << "h0||h1" << "0,0||0,1";
-    QTest::newRow("past end") << 3 << 1 << false << "h0|h1" << "0,0|0,1";
-    QTest::newRow("negative") << -1 << 1 << false << "h0|h1" << "0,0|0,1";
-    QTest::newRow("INT_MAX") << INT_MAX << 1 << false << "h0|h1" << "0,0|0,1";
-    QTest::newRow("count 0") << 0 << 0 << false << "h0|h1" << "0,0|0,1";
-    QTest::newRow("count overflows") << 1 << INT_MAX << false << "h0|h1" << "0,0|0,1";
+    QTest::newRow("append") << 2 << 1 << true << "h0|h1|"
+                            << "0,0|0,1|";
+    QTest::newRow("front shifts") << 0 << 2 << true << "||h0|h1"
+                                  << "||0,0|0,1";
+    QTest::newRow("inside shifts") << 1 << 1 << true << "h0||h1"
+                                   << "0,0||0,1";
+    QTest::newRow("past end") << 3 << 1 << false << "h0|h1"
+                              << "0,0|0,1";
+    QTest::newRow("negative") << -1 << 1 << false << "h0|h1"
+                              << "0,0|0,1";
+    QTest::newRow("INT_MAX") << INT_MAX << 1 << false << "h0|h1"
+                             << "0,0|0,1";
+    QTest::newRow("count 0") << 0 << 0 << false << "h0|h1"
+                             << "0,0|0,1";
+    QTest::newRow("count overflows") << 1 << INT_MAX << false << "h0|h1"
+                                     << "0,0|0,1";
 }
 
 void tst_TreeViewModel::insertColumns()
