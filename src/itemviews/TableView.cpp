@@ -161,11 +161,12 @@ void TreeView::UpdateChildCheckState(const QModelIndex& miIndex)
     if (!m_bAutoChangeCheckbox || !m || !miIndex.isValid() || miIndex.model() != m || !hasState(miIndex))
         return;
     const int state = stateOf(miIndex);
-    if (state != Qt::Checked && state != Qt::Unchecked)
+    const int rows = m->rowCount(miIndex);
+    if ((state != Qt::Checked && state != Qt::Unchecked) || rows == 0)
         return;
+    // The writes may move rows; keep following the node.
     const QPersistentModelIndex node(miIndex);
     bool refused = false;
-    const int rows = m->rowCount(node);
     for (int r = 0; r < rows && node.isValid(); ++r) {
         if (!m->setData(m->index(r, 0, node), state, Qt::CheckStateRole))
             refused = true;
@@ -184,10 +185,18 @@ void TreeView::dataChanged(const QModelIndex& miTopLeft, const QModelIndex& miBo
         return;
     }
 
-    // The writes below may move rows; follow the cells.
-    const QPersistentModelIndex topLeft(miTopLeft);
-    const QPersistentModelIndex bottomRight(miBottomRight);
-    UpdateChildCheckState(topLeft);
+    // Writes to children may move rows: then follow the cells. A leaf, the
+    // common case, is written to by nobody here and needs no tracking.
+    const bool writesBelow = m->hasChildren(miTopLeft);
+    QPersistentModelIndex keepTopLeft;
+    QPersistentModelIndex keepBottomRight;
+    if (writesBelow) {
+        keepTopLeft = miTopLeft;
+        keepBottomRight = miBottomRight;
+    }
+    UpdateChildCheckState(miTopLeft);
+    const QModelIndex topLeft = writesBelow ? QModelIndex(keepTopLeft) : miTopLeft;
+    const QModelIndex bottomRight = writesBelow ? QModelIndex(keepBottomRight) : miBottomRight;
 
     const QModelIndex p = topLeft.parent();
     if (topLeft.isValid() && p.isValid() && hasState(p)) {
