@@ -5,6 +5,7 @@
 #include "TestFixture.h"
 
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/TableDelegate.h"
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeViewModel.h"
@@ -250,17 +251,55 @@ void bench_Tables::checkPropagation()
 void bench_Tables::paintScrolling_data()
 {
     QTest::addColumn<bool>("reference");
-    QTest::newRow("QTreeWidget") << true;
-    QTest::newRow("TableWidget") << false;
+    QTest::addColumn<bool>("standardModel");
+    QTest::newRow("QTreeWidget") << true << false;
+    QTest::newRow("TableWidget") << false << false;
+    // Both delegates in plain views over one standard model: the delegate's
+    // share of the cost without the models'.
+    QTest::newRow("QStyledItemDelegate, standard model") << true << true;
+    QTest::newRow("TableDelegate, standard model") << false << true;
 }
 
 void bench_Tables::paintScrolling()
 {
     QFETCH(bool, reference);
+    QFETCH(bool, standardModel);
     const QPixmap first = solid(QColor(42, 112, 190));
     const QPixmap second = solid(QColor(220, 82, 82));
     std::unique_ptr<QTreeView> view;
-    if (reference) {
+    std::unique_ptr<QStandardItemModel> model;
+    if (standardModel) {
+        model = std::make_unique<QStandardItemModel>(tableRows, tableColumns);
+        const QIcon icon(first);
+        for (int r = 0; r < tableRows; ++r) {
+            for (int c = 0; c < tableColumns; ++c) {
+                auto* item = new QStandardItem(QStringLiteral("Row %1 cell %2").arg(r).arg(c));
+                if (reference) {
+                    item->setIcon(icon);
+                } else {
+                    item->setData(first, morvu::ItemPixmap1Role);
+                    item->setData(second, morvu::ItemPixmap2Role);
+                }
+                if (c == 0)
+                    item->setCheckState(r % 2 ? Qt::Checked : Qt::Unchecked);
+                model->setItem(r, c, item);
+            }
+            if (!reference) {
+                model->setData(model->index(r, tableColumns - 1), uint(Qt::AlignRight), morvu::PixmapAlignmentRole);
+                if (r % 10 == 0)
+                    model->setData(model->index(r, 3), QColor(255, 220, 120), morvu::FillColorRole);
+            }
+        }
+        view = std::make_unique<QTreeView>();
+        view->setRootIsDecorated(false);
+        view->setIndentation(0);
+        if (!reference) {
+            auto* delegate = new morvu::TableDelegate(nullptr);
+            delegate->setParent(view.get());
+            view->setItemDelegate(delegate);
+        }
+        view->setModel(model.get());
+    } else if (reference) {
         auto* tree = new QTreeWidget;
         view.reset(tree);
         tree->setColumnCount(tableColumns);
