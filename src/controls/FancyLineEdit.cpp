@@ -35,12 +35,19 @@ FancyLineEditPrivate::FancyLineEditPrivate(FancyLineEdit* parent)
         button->hide();
         button->SetOpenAnimation(false);
     }
+    // The sides are logical: a later change of direction moves both the
+    // buttons and the margins they reserve.
+    parent->installEventFilter(this);
 }
 
 FancyLineEditPrivate::~FancyLineEditPrivate() = default;
 
 bool FancyLineEditPrivate::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_pLineEdit && e->type() == QEvent::LayoutDirectionChange) {
+        m_pLineEdit->UpdateMargins();
+        return false;
+    }
     if (e->type() != QEvent::FocusIn)
         return QObject::eventFilter(watched, e);
     for (int side = 0; side < 2; ++side) {
