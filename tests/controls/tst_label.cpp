@@ -151,6 +151,21 @@ private Q_SLOTS:
         QCOMPARE(redPixels(&label), 0);
     }
 
+    void finishedLinesKeepTheirPicture()
+    {
+        // Also run on a screen of twice the density.
+        EditableLabel label;
+        label.resize(120, 80);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        press(&label, Qt::LeftButton, QPoint(10, 10));
+        move(&label, Qt::LeftButton, QPoint(70, 30));
+        move(&label, Qt::LeftButton, QPoint(30, 70));
+        const QImage whileDrawn = label.grab().toImage();
+        release(&label, Qt::LeftButton, QPoint(30, 70));
+        QCOMPARE(label.grab().toImage(), whileDrawn);
+    }
+
     void clicksAddNoLine()
     {
         EditableLabel label;
