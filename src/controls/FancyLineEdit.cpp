@@ -35,8 +35,9 @@ FancyLineEditPrivate::FancyLineEditPrivate(FancyLineEdit* parent)
         button->hide();
         button->SetOpenAnimation(false);
     }
-    // The sides are logical: a later change of direction moves both the
-    // buttons and the margins they reserve.
+    // The sides are logical and a style may widen the margins: a later change
+    // of direction or style moves both the buttons and the margins they
+    // reserve.
     parent->installEventFilter(this);
 }
 
@@ -44,7 +45,7 @@ FancyLineEditPrivate::~FancyLineEditPrivate() = default;
 
 bool FancyLineEditPrivate::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_pLineEdit && e->type() == QEvent::LayoutDirectionChange) {
+    if (watched == m_pLineEdit && (e->type() == QEvent::LayoutDirectionChange || e->type() == QEvent::StyleChange)) {
         m_pLineEdit->UpdateMargins();
         return false;
     }

@@ -170,6 +170,14 @@ private Q_SLOTS:
         edit.SetButtonPixmap(FancyLineEdit::Left, solid(8));
         edit.SetButtonVisible(FancyLineEdit::Left, true);
         QCOMPARE(edit.textMargins().left(), 24);
+
+        // A style set after the sides follows the same rule.
+        FancyLineEdit later;
+        later.SetButtonPixmap(FancyLineEdit::Left, solid(8));
+        later.SetButtonVisible(FancyLineEdit::Left, true);
+        QCOMPARE(later.textMargins().left(), 16);
+        later.setStyle(&style);
+        QCOMPARE(later.textMargins().left(), 24);
     }
 
     void clicksReportTheSide_data()
