@@ -17,8 +17,6 @@ class QMouseEvent;
 class QPaintEvent;
 QT_END_NAMESPACE
 
-class TestLabel;
-
 namespace morvu {
 
 // The toolkit's label: shows a text part followed by a punctuation part, kept
@@ -75,9 +73,6 @@ private Q_SLOTS:
     void OnPreviewChanged();
 
 private:
-    // The tests count the kept lines, which painting cannot show.
-    friend class ::TestLabel;
-
     bool m_bDrawing = false;
     QPoint m_ptPrevious;
     QPoint m_ptLast;

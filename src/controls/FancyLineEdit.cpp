@@ -35,12 +35,20 @@ FancyLineEditPrivate::FancyLineEditPrivate(FancyLineEdit* parent)
         button->hide();
         button->SetOpenAnimation(false);
     }
+    // The sides are logical and a style may widen the margins: a later change
+    // of direction or style moves both the buttons and the margins they
+    // reserve.
+    parent->installEventFilter(this);
 }
 
 FancyLineEditPrivate::~FancyLineEditPrivate() = default;
 
 bool FancyLineEditPrivate::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_pLineEdit && (e->type() == QEvent::LayoutDirectionChange || e->type() == QEvent::StyleChange)) {
+        m_pLineEdit->UpdateMargins();
+        return false;
+    }
     if (e->type() != QEvent::FocusIn)
         return QObject::eventFilter(watched, e);
     for (int side = 0; side < 2; ++side) {

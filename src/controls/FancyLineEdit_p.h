@@ -14,7 +14,8 @@ namespace morvu {
 class IconButton;
 
 // Owned by the line edit. Watches the side buttons so a side with a menu and
-// the tab-focus trigger opens the menu when the button gets the focus.
+// the tab-focus trigger opens the menu when the button gets the focus, and
+// the line edit so the sides follow a change of layout direction or style.
 class BRENQUIL_AUTOTEST_EXPORT FancyLineEditPrivate : public QObject
 {
 public:

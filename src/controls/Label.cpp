@@ -138,9 +138,14 @@ void EditableLabel::paintEvent(QPaintEvent* e)
     QLabel::paintEvent(e);
 
     // Finished lines never change until they are forgotten: draw each once
-    // into a layer the size of the label.
-    if (m_finishedCache.size() != size() || m_nCachedLines > m_finishedLines.size()) {
-        m_finishedCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // into a layer the size of the label, in device pixels so that a line
+    // looks the same once finished.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_finishedCache.size() != pixels || m_finishedCache.devicePixelRatio() != ratio
+        || m_nCachedLines > m_finishedLines.size()) {
+        m_finishedCache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_finishedCache.setDevicePixelRatio(ratio);
         m_finishedCache.fill(Qt::transparent);
         m_nCachedLines = 0;
     }
@@ -153,7 +158,8 @@ void EditableLabel::paintEvent(QPaintEvent* e)
 
     QPainter painter(this);
     painter.setClipRegion(e->region());
-    painter.drawImage(e->rect().topLeft(), m_finishedCache, e->rect());
+    const QRect area = e->rect();
+    painter.drawImage(area, m_finishedCache, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     painter.setPen(QPen(kLineColour));
     painter.drawPolyline(m_currentLine);
 }

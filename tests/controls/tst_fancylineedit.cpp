@@ -144,6 +144,24 @@ private Q_SLOTS:
         QCOMPARE(edit.textMargins(), QMargins());
     }
 
+    void followsALaterDirectionChange()
+    {
+        // As when the host switches its language: the window's direction
+        // changes after the edit is set up.
+        QWidget window;
+        auto* edit = new FancyLineEdit(&window);
+        edit->resize(200, 24);
+        edit->SetButtonPixmap(FancyLineEdit::Right, solid(16));
+        edit->SetButtonVisible(FancyLineEdit::Right, true);
+        window.show();
+        window.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(edit->textMargins(), QMargins(24, 0, 0, 0));
+        QCOMPARE(buttonOf(edit, FancyLineEdit::Right)->geometry(), QRect(0, 0, 28, 24));
+        window.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(edit->textMargins(), QMargins(0, 0, 24, 0));
+        QCOMPARE(buttonOf(edit, FancyLineEdit::Right)->geometry(), QRect(172, 0, 28, 24));
+    }
+
     void wideFrameStyleMinimum()
     {
         OxygenStyle style;
@@ -152,6 +170,14 @@ private Q_SLOTS:
         edit.SetButtonPixmap(FancyLineEdit::Left, solid(8));
         edit.SetButtonVisible(FancyLineEdit::Left, true);
         QCOMPARE(edit.textMargins().left(), 24);
+
+        // A style set after the sides follows the same rule.
+        FancyLineEdit later;
+        later.SetButtonPixmap(FancyLineEdit::Left, solid(8));
+        later.SetButtonVisible(FancyLineEdit::Left, true);
+        QCOMPARE(later.textMargins().left(), 16);
+        later.setStyle(&style);
+        QCOMPARE(later.textMargins().left(), 24);
     }
 
     void clicksReportTheSide_data()
