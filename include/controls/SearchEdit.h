@@ -17,8 +17,10 @@ class QHBoxLayout;
 class QLineEdit;
 class QResizeEvent;
 class QToolButton;
-class Ui_SearchLineEditUi;
 QT_END_NAMESPACE
+
+// The hand-written form of SearchLineEdit, at global scope like its definition.
+class Ui_SearchLineEditUi;
 
 namespace morvu {
 
