@@ -14,7 +14,15 @@ mapfile -t names < <(
 
 exported() { nm -DC --defined-only "$1" | awk '{ $1 = ""; $2 = ""; print }'; }
 count() { # library, name -> number of exported symbols that name it
-  exported "$1" | grep -cE "(^|[^A-Za-z0-9_])$(printf '%s' "$2" | sed 's/[(]/\\(/')" || true
+  local pattern
+  case $2 in
+    # A class: any member of it.
+    *::) pattern="(^|[^A-Za-z0-9_])$2" ;;
+    # A function: at global scope or in namespaces (lower-case), not a
+    # public class's member of the same name.
+    *) pattern="(^| )([a-z_][a-z0-9_]*::)*${2%(}\\(" ;;
+  esac
+  exported "$1" | grep -cE "$pattern" || true
 }
 
 missing=0 leaked=0
