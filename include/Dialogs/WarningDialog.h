@@ -55,19 +55,17 @@ public:
     // The box at pos; edit and label are marked only when both are given, the
     // label with the picture scaled to its size. size has no effect.
     static int showWarningDialog(const QPoint& pos, PictureType type, const QString& text, QWidget* parent,
-                                 MultiStateLineEdit* edit, QLabel* label, const QStringList& paths,
-                                 const QSize& size);
+                                 MultiStateLineEdit* edit, QLabel* label, const QStringList& paths, const QSize& size);
     // The same where Qt places the box.
     static int showWarningDialog(PictureType type, const QString& text, QWidget* parent, MultiStateLineEdit* edit,
                                  QLabel* label, const QStringList& paths, const QSize& size);
     // The same, closing after msec.
     static int showWarningDialog(int msec, PictureType type, const QString& text, QWidget* parent,
-                                 MultiStateLineEdit* edit, QLabel* label, const QStringList& paths,
-                                 const QSize& size);
+                                 MultiStateLineEdit* edit, QLabel* label, const QStringList& paths, const QSize& size);
     static int showBigWarningDialog(const QPoint& pos, PictureType type, const QString& text, QWidget* parent,
                                     MultiStateLineEdit* edit, QLabel* label, const QStringList& paths);
-    static int showBigWarningDialog(PictureType type, const QString& text, QWidget* parent,
-                                    MultiStateLineEdit* edit, QLabel* label, const QStringList& paths);
+    static int showBigWarningDialog(PictureType type, const QString& text, QWidget* parent, MultiStateLineEdit* edit,
+                                    QLabel* label, const QStringList& paths);
     // With the built-in pictures: each of edit and label is marked when given,
     // the label with the unscaled error or warning picture. The box itself
     // shows only the text.

@@ -31,8 +31,8 @@ void MovieLabel::paintEvent(QPaintEvent* event)
     const QRect area = contentsRect().adjusted(m, m, -m, -m);
     const bool rtl = m_strText.isRightToLeft();
     const Qt::LayoutDirection dir = rtl ? Qt::RightToLeft : Qt::LeftToRight;
-    const int align = int(QStyle::visualAlignment(dir, alignment()))
-        | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    const int align =
+        int(QStyle::visualAlignment(dir, alignment())) | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     QStyleOption opt;
     opt.initFrom(this);
     QPainter painter(this);
@@ -71,8 +71,7 @@ void CircleLabel::paintEvent(QPaintEvent* event)
     // A full turn brings the angle back, so the counter wraps instead of
     // growing without end.
     m_nCount = (m_nCount + 1) % PaintsPerTurn;
-    const QRect target(int(m_image.width() * -0.5), int(m_image.height() * -0.5), m_image.width(),
-                       m_image.height());
+    const QRect target(int(m_image.width() * -0.5), int(m_image.height() * -0.5), m_image.width(), m_image.height());
     painter.drawImage(target, m_image);
 }
 

@@ -56,9 +56,8 @@ void SnapShotDialog::OnComboBoxChanged(QString path)
     }
     ui->gridLayout->activate();
     const QSize target(qMin(label->width(), image.width()), qMin(label->height(), image.height()));
-    const QImage scaled = image.size() == target
-        ? image
-        : image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        image.size() == target ? image : image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         return;
     label->setPixmap(QPixmap::fromImage(scaled));

@@ -38,7 +38,8 @@ WarningDialog::WarningDialog(int msec, QWidget* parent) : QDialog(parent), ui(ne
 }
 
 WarningDialog::WarningDialog(PictureType type, const QString& text, QWidget* parent)
-    : QDialog(parent), ui(new Ui_WarningDialog)
+    : QDialog(parent),
+      ui(new Ui_WarningDialog)
 {
     init(defaultMsec);
     setText(type, text);
@@ -96,8 +97,8 @@ void WarningDialog::markField(PictureType type, MultiStateLineEdit* edit, QLabel
         edit->setLineEditState(MultiStateLineEdit::ERROR);
     else if (type == Warning)
         edit->setLineEditState(MultiStateLineEdit::TIP);
-    const QImage image = QImage(getPictureTypeImagePath(type))
-                             .scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage image =
+        QImage(getPictureTypeImagePath(type)).scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     label->setPixmap(QPixmap::fromImage(image));
 }
 
@@ -134,9 +135,8 @@ int WarningDialog::showWarningDialog(const QPoint& pos, PictureType type, const 
     return runModal(dlg);
 }
 
-int WarningDialog::showWarningDialog(PictureType type, const QString& text, QWidget* parent,
-                                     MultiStateLineEdit* edit, QLabel* label, const QStringList& paths,
-                                     const QSize& size)
+int WarningDialog::showWarningDialog(PictureType type, const QString& text, QWidget* parent, MultiStateLineEdit* edit,
+                                     QLabel* label, const QStringList& paths, const QSize& size)
 {
     return runModal(getWarningDialog(type, text, parent, edit, label, paths, size));
 }

@@ -1,5 +1,5 @@
-#include "core/PictureReader_p.h"
 #include "brenquil_logging_p.h"
+#include "core/PictureReader_p.h"
 
 #include <QImageReader>
 

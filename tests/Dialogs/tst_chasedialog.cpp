@@ -35,8 +35,8 @@ Chase makeChase(bool image, const QString& file = QString(), bool cancel = false
 {
     Chase c;
     if (image) {
-        auto* d = new ChaseImageDialog(nullptr, file.isNull() ? spinPicture : file, QStringLiteral("Wait"), cancel,
-                                       title);
+        auto* d =
+            new ChaseImageDialog(nullptr, file.isNull() ? spinPicture : file, QStringLiteral("Wait"), cancel, title);
         c.dlg.reset(d);
         c.accept = [d] { d->OnStopChaseByAccept(); };
         c.reject = [d] { d->OnStopChaseByReject(); };
@@ -70,10 +70,13 @@ private Q_SLOTS:
     {
         m_safety.setSingleShot(true);
         m_safety.start(8000);
-        connect(&m_safety, &QTimer::timeout, this, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        }, Qt::UniqueConnection);
+        connect(
+            &m_safety, &QTimer::timeout, this,
+            [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            },
+            Qt::UniqueConnection);
     }
     void cleanup() { m_safety.stop(); }
 

@@ -36,10 +36,13 @@ private Q_SLOTS:
     {
         m_safety.setSingleShot(true);
         m_safety.start(8000);
-        connect(&m_safety, &QTimer::timeout, this, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        }, Qt::UniqueConnection);
+        connect(
+            &m_safety, &QTimer::timeout, this,
+            [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            },
+            Qt::UniqueConnection);
     }
     void cleanup() { m_safety.stop(); }
 

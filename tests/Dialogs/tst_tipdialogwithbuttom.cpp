@@ -38,10 +38,13 @@ private Q_SLOTS:
     {
         m_safety.setSingleShot(true);
         m_safety.start(8000);
-        connect(&m_safety, &QTimer::timeout, this, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        }, Qt::UniqueConnection);
+        connect(
+            &m_safety, &QTimer::timeout, this,
+            [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            },
+            Qt::UniqueConnection);
     }
     void cleanup() { m_safety.stop(); }
 
@@ -143,8 +146,8 @@ void tst_TipDialogWithButtom::look()
 {
     TipDialogWithButtom dlg;
     dlg.setIcon(icon);
-    const QString longText = QStringLiteral(
-        "The selected channels are still recording. Stopping them now loses the last minutes of video.");
+    const QString longText =
+        QStringLiteral("The selected channels are still recording. Stopping them now loses the last minutes of video.");
     dlg.setText(longText);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -32,11 +32,12 @@ void onModal(int ms, std::function<void(QWidget*)> act)
     });
 }
 
-
 bool samePixels(const QPixmap& shown, const QString& path, const QSize& size)
 {
     return shown.toImage().convertToFormat(QImage::Format_ARGB32)
-        == QImage(path).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32);
+           == QImage(path)
+                  .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .convertToFormat(QImage::Format_ARGB32);
 }
 
 class WarningProbe : public WarningDialog
@@ -57,10 +58,13 @@ private Q_SLOTS:
     {
         m_safety.setSingleShot(true);
         m_safety.start(8000);
-        connect(&m_safety, &QTimer::timeout, this, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        }, Qt::UniqueConnection);
+        connect(
+            &m_safety, &QTimer::timeout, this,
+            [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            },
+            Qt::UniqueConnection);
     }
     void cleanup()
     {
@@ -89,8 +93,8 @@ void tst_WarningDialog::form()
 {
     WarningDialog dlg;
     QCOMPARE(dlg.objectName(), QStringLiteral("WarningDialog"));
-    for (const char* name : {"verticalLayout", "verticalLayout_2", "horizontalLayout_3", "horizontalLayout_4",
-                             "horizontalLayout"})
+    for (const char* name :
+         {"verticalLayout", "verticalLayout_2", "horizontalLayout_3", "horizontalLayout_4", "horizontalLayout"})
         QVERIFY2(dlg.findChild<QLayout*>(QString::fromLatin1(name)), name);
     for (const char* name : {"m_borderWidget", "m_btnClose", "m_labelWarnPicture", "m_labelWarnText"})
         QVERIFY2(dlg.findChild<QWidget*>(QString::fromLatin1(name)), name);
@@ -151,11 +155,10 @@ void tst_WarningDialog::timerCloses()
     QFETCH(int, latest);
     QElapsedTimer clock;
     clock.start();
-    const int result = msec == -2
-        ? WarningDialog::showWarningDialog(WarningDialog::Warning, QStringLiteral("x"), nullptr, nullptr, nullptr,
-                                           QStringList(), QSize())
-        : WarningDialog::showWarningDialog(msec, WarningDialog::Warning, QStringLiteral("x"), nullptr, nullptr,
-                                           nullptr, QStringList(), QSize());
+    const int result = msec == -2 ? WarningDialog::showWarningDialog(WarningDialog::Warning, QStringLiteral("x"),
+                                                                     nullptr, nullptr, nullptr, QStringList(), QSize())
+                                  : WarningDialog::showWarningDialog(msec, WarningDialog::Warning, QStringLiteral("x"),
+                                                                     nullptr, nullptr, nullptr, QStringList(), QSize());
     const qint64 took = clock.elapsed();
     QCOMPARE(result, 0);
     QVERIFY2(took >= earliest && took <= latest, QByteArray::number(took));
@@ -223,20 +226,18 @@ void tst_WarningDialog::statics()
     clock.start();
     switch (shape) {
     case 0:
-        result = WarningDialog::showWarningDialog(pos, WarningDialog::Error, text, nullptr, nullptr, nullptr, none,
-                                                  QSize());
+        result =
+            WarningDialog::showWarningDialog(pos, WarningDialog::Error, text, nullptr, nullptr, nullptr, none, QSize());
         break;
     case 1:
-        result = WarningDialog::showWarningDialog(WarningDialog::Error, text, nullptr, nullptr, nullptr, none,
-                                                  QSize());
+        result = WarningDialog::showWarningDialog(WarningDialog::Error, text, nullptr, nullptr, nullptr, none, QSize());
         break;
     case 2:
         result = WarningDialog::showWarningDialog(3000, WarningDialog::Error, text, nullptr, nullptr, nullptr, none,
                                                   QSize());
         break;
     case 3:
-        result = WarningDialog::showBigWarningDialog(pos, WarningDialog::Error, text, nullptr, nullptr, nullptr,
-                                                     none);
+        result = WarningDialog::showBigWarningDialog(pos, WarningDialog::Error, text, nullptr, nullptr, nullptr, none);
         break;
     case 4:
         result = WarningDialog::showBigWarningDialog(WarningDialog::Error, text, nullptr, nullptr, nullptr, none);
@@ -347,12 +348,11 @@ void tst_WarningDialog::parentDeletedDuringExec()
         result = WarningDialog::showWarningDialog(WarningDialog::Error, t, parent, nullptr, nullptr, none, QSize());
         break;
     case 2:
-        result = WarningDialog::showWarningDialog(5000, WarningDialog::Error, t, parent, nullptr, nullptr, none,
-                                                  QSize());
+        result =
+            WarningDialog::showWarningDialog(5000, WarningDialog::Error, t, parent, nullptr, nullptr, none, QSize());
         break;
     case 3:
-        result = WarningDialog::showBigWarningDialog(QPoint(), WarningDialog::Error, t, parent, nullptr, nullptr,
-                                                     none);
+        result = WarningDialog::showBigWarningDialog(QPoint(), WarningDialog::Error, t, parent, nullptr, nullptr, none);
         break;
     case 4:
         result = WarningDialog::showBigWarningDialog(WarningDialog::Error, t, parent, nullptr, nullptr, none);
@@ -372,9 +372,9 @@ void tst_WarningDialog::look()
     QWidget host;
     host.setStyleSheet(QStringLiteral("#m_borderWidget { background: #fff4e5; border: 1px solid #e0a040; "
                                       "border-radius: 6px; } #m_btnClose { border: none; }"));
-    std::unique_ptr<WarningDialog> dlg(WarningProbe::getWarningDialog(
-        60000, WarningDialog::Warning, QStringLiteral("The address is already in use."), &host, nullptr, nullptr,
-        {otherPic, warnPic, errorPic}, QSize()));
+    std::unique_ptr<WarningDialog> dlg(
+        WarningProbe::getWarningDialog(60000, WarningDialog::Warning, QStringLiteral("The address is already in use."),
+                                       &host, nullptr, nullptr, {otherPic, warnPic, errorPic}, QSize()));
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
     const QImage shot = dlg->grab().toImage();
