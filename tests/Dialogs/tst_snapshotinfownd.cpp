@@ -176,14 +176,22 @@ void tst_SnapshotInfoWnd::pictures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("shows"); // "picture", "placeholder" or "none"
-    QTest::newRow("png") << "png" << "picture";
-    QTest::newRow("jpeg") << "jpeg" << "picture";
-    QTest::newRow("truncated jpeg, completed") << "truncated jpeg" << "picture";
-    QTest::newRow("missing") << "missing" << "placeholder";
-    QTest::newRow("truncated png") << "truncated png" << "none";
-    QTest::newRow("header claims 100000 x 100000") << "huge" << "none";
-    QTest::newRow("text named .png") << "text" << "none";
-    QTest::newRow("folder") << "folder" << "none";
+    QTest::newRow("png") << "png"
+                         << "picture";
+    QTest::newRow("jpeg") << "jpeg"
+                          << "picture";
+    QTest::newRow("truncated jpeg, completed") << "truncated jpeg"
+                                               << "picture";
+    QTest::newRow("missing") << "missing"
+                             << "placeholder";
+    QTest::newRow("truncated png") << "truncated png"
+                                   << "none";
+    QTest::newRow("header claims 100000 x 100000") << "huge"
+                                                   << "none";
+    QTest::newRow("text named .png") << "text"
+                                     << "none";
+    QTest::newRow("folder") << "folder"
+                            << "none";
 }
 
 void tst_SnapshotInfoWnd::pictures()
@@ -298,8 +306,7 @@ void tst_SnapshotInfoWnd::shownFlag()
     SnapshotInfoWnd* dlg = notice();
     QCursor::setPos(dlg->mapToGlobal(dlg->rect().center()));
     QTRY_VERIFY(closeTimer(dlg)->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(closeTimer(dlg)->remainingTime() > 2000 && closeTimer(dlg)->remainingTime() < 2600,
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(closeTimer(dlg)->remainingTime() > 2000 && closeTimer(dlg)->remainingTime() < 2600, 5000);
     QVERIFY(dlg->isVisible());
     QVERIFY(!InformationDlg::IsShown());
     QCursor::setPos(pointerAway);
