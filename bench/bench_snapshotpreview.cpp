@@ -140,13 +140,15 @@ private:
     QStringList files(const QSize& size, const char* format)
     {
         const QString ext = QString::fromLatin1(format).toLower();
-        const QString first = m_dir.filePath(QStringLiteral("%1x%2-0.%3").arg(size.width()).arg(size.height()).arg(ext));
+        const QString first =
+            m_dir.filePath(QStringLiteral("%1x%2-0.%3").arg(size.width()).arg(size.height()).arg(ext));
         QStringList out;
         if (!QFile::exists(first))
             BrenquilTest::testPicture(size.width(), size.height()).save(first, format, 90);
         const int count = size.width() * size.height() > 60000000 ? 1 : filesPerSize;
         for (int i = 0; i < count; ++i) {
-            const QString path = m_dir.filePath(QStringLiteral("%1x%2-%3.%4").arg(size.width()).arg(size.height()).arg(i).arg(ext));
+            const QString path =
+                m_dir.filePath(QStringLiteral("%1x%2-%3.%4").arg(size.width()).arg(size.height()).arg(i).arg(ext));
             if (i > 0 && !QFile::exists(path))
                 QFile::copy(first, path);
             out << path;

@@ -140,7 +140,8 @@ QWidget* createDialogsSection()
                             : QStringLiteral("The export finished. The files are in the Export folder."));
         if (!cancel)
             tip->findChild<QPushButton*>(QStringLiteral("cancelBtn"))->hide();
-        add(cancel ? QStringLiteral("TipDialogWithButtom: OK and Cancel") : QStringLiteral("TipDialogWithButtom: OK alone"),
+        add(cancel ? QStringLiteral("TipDialogWithButtom: OK and Cancel")
+                   : QStringLiteral("TipDialogWithButtom: OK alone"),
             pictureOf(tip));
     }
 

@@ -131,6 +131,10 @@ void tst_WarningDialog::paths()
     dlg.setPictureTypeImagePath(WarningDialog::Error, errorPic);
     dlg.setText(WarningDialog::Error, QStringLiteral("bad"));
     QVERIFY(samePixels(picture->pixmap(Qt::ReturnByValue), errorPic, QSize(32, 32)));
+    // A path that does not load gives an empty picture.
+    dlg.setPictureTypeImagePath(WarningDialog::Warning, QStringLiteral("/no/such/picture.png"));
+    dlg.setText(WarningDialog::Warning, QStringLiteral("missing"));
+    QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
     WarningDialog fresh;
     fresh.setText(WarningDialog::Warning, QStringLiteral("no path"));
     QVERIFY(fresh.findChild<QLabel*>(QStringLiteral("m_labelWarnPicture"))->pixmap(Qt::ReturnByValue).isNull());
