@@ -49,7 +49,7 @@ void SnapShotDialog::OnComboBoxChanged(QString path)
         label->clear();
         return;
     }
-    const QImage image = picture::read(path);
+    const QImage image = picture::readPicture(path);
     if (image.isNull()) {
         label->clear();
         return;

@@ -62,7 +62,7 @@ void SnapshotInfoWnd::SetFilePath(const QString& path)
 
     QLabel* picture = ui->m_pLabelPic;
     if (QFileInfo::exists(path))
-        picture->setPixmap(QPixmap::fromImage(picture::read(path)));
+        picture->setPixmap(QPixmap::fromImage(picture::readPicture(path)));
     else
         picture->setPixmap(QPixmap(QString::fromLatin1(placeholderPicture)));
 }

@@ -11,7 +11,7 @@ bool sizeAllowed(const QSize& size)
     return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= maxPixels;
 }
 
-QImage read(const QString& path)
+QImage readPicture(const QString& path)
 {
     if (path.isEmpty())
         return QImage();

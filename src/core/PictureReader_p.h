@@ -24,7 +24,7 @@ BRENQUIL_AUTOTEST_EXPORT bool sizeAllowed(const QSize& size);
 // picture Qt can read, is cut short before its data ends (but for what the
 // format's decoder fills in itself, as JPEG does), or claims more than
 // maxPixels. Never decodes a refused picture.
-BRENQUIL_AUTOTEST_EXPORT QImage read(const QString& path);
+BRENQUIL_AUTOTEST_EXPORT QImage readPicture(const QString& path);
 
 } // namespace picture
 } // namespace morvu

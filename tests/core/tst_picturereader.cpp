@@ -68,7 +68,7 @@ void tst_PictureReader::read()
     else if (kind == QLatin1String("empty path"))
         path.clear();
 
-    const QImage image = morvu::picture::read(path);
+    const QImage image = morvu::picture::readPicture(path);
     if (expected.isValid()) {
         QCOMPARE(image.size(), expected);
     } else {
@@ -90,7 +90,7 @@ void tst_PictureReader::sizeLimit()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.png"));
     QVERIFY(writePngHeaderOnly(path, 16385, 16384));
-    QVERIFY(morvu::picture::read(path).isNull());
+    QVERIFY(morvu::picture::readPicture(path).isNull());
 }
 
 BRENQUIL_TEST_MAIN(tst_PictureReader)
