@@ -1,0 +1,96 @@
+#include "Dialogs/TipDialogWithButtom.h"
+
+#include "ui_TipDialogWithButtom.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+
+namespace morvu {
+
+namespace {
+// On the heap, so a parent deleted during exec takes the dialog along safely.
+int runModal(TipDialogWithButtom* dlg)
+{
+    QPointer<TipDialogWithButtom> guard(dlg);
+    const int result = dlg->exec();
+    if (!guard)
+        return 0;
+    delete dlg;
+    return result;
+}
+} // namespace
+
+TipDialogWithButtom::TipDialogWithButtom(QWidget* parent) : QDialog(parent), ui(new Ui_TipDialogWithButtom)
+{
+    ui->setupUi(this);
+    initUi();
+}
+
+TipDialogWithButtom::~TipDialogWithButtom()
+{
+    delete ui;
+}
+
+void TipDialogWithButtom::initUi()
+{
+    setFixedSize(320, 168);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    connect(ui->okBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TipDialogWithButtom::setIcon(const QString& path)
+{
+    ui->iconLabel->setPixmap(QPixmap(path));
+}
+
+void TipDialogWithButtom::setPixmapIcon(const QString& path)
+{
+    setIcon(path);
+}
+
+void TipDialogWithButtom::setText(const QString& text)
+{
+    ui->textLabel->setText(text);
+}
+
+void TipDialogWithButtom::setTitle(const QString& title)
+{
+    Q_UNUSED(title)
+}
+
+void TipDialogWithButtom::setCancelBtnVisible(bool visible)
+{
+    if (!visible)
+        ui->cancelBtn->hide();
+}
+
+void TipDialogWithButtom::onClose()
+{
+    close();
+}
+
+bool TipDialogWithButtom::eventFilter(QObject* watched, QEvent* event)
+{
+    return QDialog::eventFilter(watched, event);
+}
+
+int TipDialogWithButtom::showMessageInfo(const QString& icon, const QString& text, QWidget* parent)
+{
+    auto* dlg = new TipDialogWithButtom(parent);
+    dlg->setIcon(icon);
+    dlg->setText(text);
+    return runModal(dlg);
+}
+
+int TipDialogWithButtom::showWarnMessageInfo(const QString& icon, const QString& text, QWidget* parent)
+{
+    auto* dlg = new TipDialogWithButtom(parent);
+    dlg->setIcon(icon);
+    dlg->setText(text);
+    dlg->setCancelBtnVisible(false);
+    return runModal(dlg);
+}
+
+} // namespace morvu
