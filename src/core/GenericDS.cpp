@@ -64,18 +64,91 @@ void emptyInPlace(QDomDocument& document)
     document.setContent(&nothing, false);
 }
 
+// Reaching the element child at an index walks the siblings before it, and
+// readers ask for the children one after another: the last few lookups are
+// remembered, so the next one resumes where the previous stopped instead of
+// making a pass over a file's children quadratic. Any change to any document
+// forgets them; a handle going away forgets the lookups under its element, so
+// no document is kept alive by them.
+struct ChildCursor
+{
+    QDomElement parent;
+    int index = -1;
+    QDomElement child;
+};
+
+thread_local bool t_cursorsAlive = false;
+
+struct ChildCursors
+{
+    static constexpr int kCount = 4;
+    ChildCursor entries[kCount];
+    int next = 0;
+    ChildCursors() { t_cursorsAlive = true; }
+    ~ChildCursors() { t_cursorsAlive = false; }
+};
+
+ChildCursors& childCursors()
+{
+    thread_local ChildCursors cursors;
+    return cursors;
+}
+
+void forgetChildCursors()
+{
+    if (!t_cursorsAlive)
+        return;
+    for (ChildCursor& cursor : childCursors().entries)
+        cursor = ChildCursor();
+}
+
+void forgetChildCursorsOf(const QDomElement& parent)
+{
+    if (!t_cursorsAlive || parent.isNull())
+        return;
+    for (ChildCursor& cursor : childCursors().entries) {
+        if (cursor.parent == parent)
+            cursor = ChildCursor();
+    }
+}
+
+ChildCursor& childCursorOf(const QDomElement& parent)
+{
+    ChildCursors& cursors = childCursors();
+    for (ChildCursor& cursor : cursors.entries) {
+        if (cursor.parent == parent)
+            return cursor;
+    }
+    ChildCursor& cursor = cursors.entries[cursors.next];
+    cursors.next = (cursors.next + 1) % ChildCursors::kCount;
+    cursor = ChildCursor();
+    cursor.parent = parent;
+    return cursor;
+}
+
 QDomElement elementChild(const QDomElement& parent, int index)
 {
     if (parent.isNull() || index < 0)
         return QDomElement();
+    ChildCursor& cursor = childCursorOf(parent);
     int k = 0;
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+    QDomNode n = parent.firstChild();
+    if (cursor.index >= 0 && cursor.index <= index) {
+        k = cursor.index;
+        n = cursor.child;
+    }
+    for (; !n.isNull(); n = n.nextSibling()) {
         if (!n.isElement())
             continue;
-        if (k == index)
-            return n.toElement();
+        if (k == index) {
+            cursor.index = index;
+            cursor.child = n.toElement();
+            return cursor.child;
+        }
         ++k;
     }
+    cursor.index = -1;
+    cursor.child = QDomElement();
     return QDomElement();
 }
 
@@ -164,7 +237,10 @@ GenericDS::GenericDS(const QSharedPointer<QDomElement>& element, const QSharedPo
 
 GenericDS::GenericDS(const GenericDS& other) = default;
 GenericDS& GenericDS::operator=(const GenericDS& other) = default;
-GenericDS::~GenericDS() = default;
+GenericDS::~GenericDS()
+{
+    forgetChildCursorsOf(*m_element);
+}
 
 bool GenericDS::loadXML(const QString& path)
 {
@@ -176,6 +252,7 @@ bool GenericDS::loadXML(const QString& path)
     const QByteArray data = file.readAll();
     file.close();
 
+    forgetChildCursors();
     QDomDocument& document = *m_document;
     if (isAcceptable(data, false) && parseInto(document, data, false)) {
         *m_element = document.documentElement();
@@ -196,6 +273,7 @@ bool GenericDS::loadXmlString(const QString& xml)
     QDomDocument scratch;
     if (!parseInto(scratch, xml, true))
         return false;
+    forgetChildCursors();
     QDomDocument& document = *m_document;
     if (!parseInto(document, xml, true)) {
         emptyInPlace(document);
@@ -242,6 +320,7 @@ QString GenericDS::toString(int indent) const
 
 bool GenericDS::CreateASRoot(const QString& name)
 {
+    forgetChildCursors();
     QDomDocument& document = *m_document;
     // A second declaration and root would make the saved file unreadable.
     emptyInPlace(document);
@@ -299,8 +378,10 @@ bool GenericDS::hasChild(const QString& name)
 GenericDS GenericDS::CreateChild(const QString& name)
 {
     auto element = QSharedPointer<QDomElement>::create();
-    if (!m_element->isNull() && elementDepth(*m_element) < kMaxDepth)
+    if (!m_element->isNull() && elementDepth(*m_element) < kMaxDepth) {
+        forgetChildCursors();
         *element = m_element->appendChild(m_document->createElement(name)).toElement();
+    }
     return GenericDS(element, m_document);
 }
 
@@ -309,7 +390,15 @@ bool GenericDS::RemoveChild(int index)
     const QDomElement child = elementChild(*m_element, index);
     if (child.isNull())
         return false;
+    const QDomElement previous = child.previousSiblingElement();
     m_element->removeChild(child);
+    forgetChildCursors();
+    // A walk that removes as it goes resumes at the child before.
+    if (index > 0 && !previous.isNull()) {
+        ChildCursor& cursor = childCursorOf(*m_element);
+        cursor.index = index - 1;
+        cursor.child = previous;
+    }
     return true;
 }
 
@@ -319,6 +408,7 @@ bool GenericDS::RemoveChild(const QString& name)
     if (found.isNull() || found.parentNode() != *m_element)
         return false;
     m_element->removeChild(found);
+    forgetChildCursors();
     return true;
 }
 
@@ -326,6 +416,7 @@ bool GenericDS::SetValue(const QString& text)
 {
     if (m_element->isNull())
         return false;
+    forgetChildCursors();
     QDomNode textNode = firstTextChild(*m_element);
     if (textNode.isNull())
         m_element->appendChild(m_document->createTextNode(text));
