@@ -68,8 +68,9 @@ void emptyInPlace(QDomDocument& document)
 // readers ask for the children one after another: the last few lookups are
 // remembered, so the next one resumes where the previous stopped instead of
 // making a pass over a file's children quadratic. Any change to any document
-// forgets them; a handle going away forgets the lookups under its element, so
-// no document is kept alive by them.
+// that can move a child forgets them (appending a child or a text cannot); a
+// handle going away forgets the lookups under its element, so no document is
+// kept alive by them.
 struct ChildCursor
 {
     QDomElement parent;
@@ -115,9 +116,18 @@ void forgetChildCursorsOf(const QDomElement& parent)
 ChildCursor& childCursorOf(const QDomElement& parent)
 {
     ChildCursors& cursors = childCursors();
+    ChildCursor* free = nullptr;
     for (ChildCursor& cursor : cursors.entries) {
         if (cursor.parent == parent)
             return cursor;
+        if (!free && cursor.parent.isNull())
+            free = &cursor;
+    }
+    // A free entry first: the outer walks of a reader stay remembered while the
+    // inner ones come and go.
+    if (free) {
+        free->parent = parent;
+        return *free;
     }
     ChildCursor& cursor = cursors.entries[cursors.next];
     cursors.next = (cursors.next + 1) % ChildCursors::kCount;
@@ -378,10 +388,10 @@ bool GenericDS::hasChild(const QString& name)
 GenericDS GenericDS::CreateChild(const QString& name)
 {
     auto element = QSharedPointer<QDomElement>::create();
-    if (!m_element->isNull() && elementDepth(*m_element) < kMaxDepth) {
-        forgetChildCursors();
+    // Appending leaves the index of every existing child as it is, so the
+    // remembered lookups stay right.
+    if (!m_element->isNull() && elementDepth(*m_element) < kMaxDepth)
         *element = m_element->appendChild(m_document->createElement(name)).toElement();
-    }
     return GenericDS(element, m_document);
 }
 
@@ -416,7 +426,6 @@ bool GenericDS::SetValue(const QString& text)
 {
     if (m_element->isNull())
         return false;
-    forgetChildCursors();
     QDomNode textNode = firstTextChild(*m_element);
     if (textNode.isNull())
         m_element->appendChild(m_document->createTextNode(text));

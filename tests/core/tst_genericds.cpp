@@ -231,6 +231,11 @@ void tst_GenericDS::childLookupsFollowChanges()
     QVERIFY(ds.GetChild(3).isNodeEmpty());
     ds.CreateChild(QStringLiteral("f"));
     QCOMPARE(ds.GetChild(3).GetName(), QStringLiteral("f"));
+    QCOMPARE(ds.GetChild(2).GetName(), QStringLiteral("e"));
+    ds.CreateChild(QStringLiteral("g"));
+    QVERIFY(ds.SetValue(QStringLiteral("text")));
+    QCOMPARE(ds.GetChild(4).GetName(), QStringLiteral("g"));
+    QVERIFY(ds.RemoveChild(4));
     QVERIFY(b.RemoveChild(0));
     QCOMPARE(b.GetChild(0).GetName(), QStringLiteral("y"));
     QVERIFY(b.GetChild(1).isNodeEmpty());
