@@ -128,6 +128,23 @@ QByteArray bigFile(int entries)
     return xml + "</Layouts>\n";
 }
 
+// Flat files: one entry of n cells, or n entries of types of their own.
+QByteArray flatFile(bool cells, int n)
+{
+    QByteArray xml = "<Layouts>";
+    if (cells) {
+        xml += "<ElementConfig><Type>4</Type><ElementItems>";
+        xml += QByteArray("<Element type=\"QWidget\" id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" "
+                          "columnSpan=\"1\"/>")
+                   .repeated(n);
+        xml += "</ElementItems></ElementConfig>";
+    } else {
+        for (int i = 0; i < n; ++i)
+            xml += "<ElementConfig><Type>" + QByteArray::number(1000 + i) + "</Type></ElementConfig>";
+    }
+    return xml + "</Layouts>";
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile f(path);
@@ -343,6 +360,44 @@ private Q_SLOTS:
             qInfo("DOM walk of %d entries: peak RSS %.1f MB over %.1f MB before", entries, statusMb("VmHWM:") - before,
                   before);
         }
+        QBENCHMARK {
+            LayoutElementMgr store;
+            referenceRead(path, store);
+        }
+    }
+
+    // Reading must stay linear however the entries and cells are spread.
+    void flatFiles_data()
+    {
+        QTest::addColumn<bool>("cells");
+        QTest::addColumn<int>("count");
+        for (int n : {25000, 100000}) {
+            QTest::addRow("%d cells", n) << true << n;
+            QTest::addRow("%d entries", n) << false << n;
+        }
+    }
+
+    void initFlatFile_data() { flatFiles_data(); }
+    void initFlatFile()
+    {
+        QFETCH(bool, cells);
+        QFETCH(int, count);
+        const QString path = m_dir.filePath(QStringLiteral("flat.xml"));
+        writeFile(path, flatFile(cells, count));
+        QWidget parent;
+        QBENCHMARK {
+            WidgetLayoutMgr mgr;
+            mgr.Init(path, &parent, {}, struSplitTypeData::SplitNone);
+        }
+    }
+
+    void referenceReadFlatFile_data() { flatFiles_data(); }
+    void referenceReadFlatFile()
+    {
+        QFETCH(bool, cells);
+        QFETCH(int, count);
+        const QString path = m_dir.filePath(QStringLiteral("rflat.xml"));
+        writeFile(path, flatFile(cells, count));
         QBENCHMARK {
             LayoutElementMgr store;
             referenceRead(path, store);

@@ -4,6 +4,7 @@
 #include "brenquil_global.h"
 #include "layouts/SplitTypeData.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -104,6 +105,9 @@ public:
 private:
     QMap<struSplitTypeData::SplitType, LayoutElementConfig*> m_mapConfigs;
     QVector<struSplitTypeData::SplitType> m_vecOrder;
+    // The type each stored object is held under, so that an addition finds a
+    // handed-back object without a pass over the whole store.
+    QHash<const LayoutElementConfig*, struSplitTypeData::SplitType> m_hashHeldTypes;
 };
 
 } // namespace morvu

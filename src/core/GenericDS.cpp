@@ -64,18 +64,101 @@ void emptyInPlace(QDomDocument& document)
     document.setContent(&nothing, false);
 }
 
+// Reaching the element child at an index walks the siblings before it, and
+// readers ask for the children one after another: the last few lookups are
+// remembered, so the next one resumes where the previous stopped instead of
+// making a pass over a file's children quadratic. Any change to any document
+// that can move a child forgets them (appending a child or a text cannot); a
+// handle going away forgets the lookups under its element, so no document is
+// kept alive by them.
+struct ChildCursor
+{
+    QDomElement parent;
+    int index = -1;
+    QDomElement child;
+};
+
+thread_local bool t_cursorsAlive = false;
+
+struct ChildCursors
+{
+    static constexpr int kCount = 4;
+    ChildCursor entries[kCount];
+    int next = 0;
+    ChildCursors() { t_cursorsAlive = true; }
+    ~ChildCursors() { t_cursorsAlive = false; }
+};
+
+ChildCursors& childCursors()
+{
+    thread_local ChildCursors cursors;
+    return cursors;
+}
+
+void forgetChildCursors()
+{
+    if (!t_cursorsAlive)
+        return;
+    for (ChildCursor& cursor : childCursors().entries)
+        cursor = ChildCursor();
+}
+
+void forgetChildCursorsOf(const QDomElement& parent)
+{
+    if (!t_cursorsAlive || parent.isNull())
+        return;
+    for (ChildCursor& cursor : childCursors().entries) {
+        if (cursor.parent == parent)
+            cursor = ChildCursor();
+    }
+}
+
+ChildCursor& childCursorOf(const QDomElement& parent)
+{
+    ChildCursors& cursors = childCursors();
+    ChildCursor* free = nullptr;
+    for (ChildCursor& cursor : cursors.entries) {
+        if (cursor.parent == parent)
+            return cursor;
+        if (!free && cursor.parent.isNull())
+            free = &cursor;
+    }
+    // A free entry first: the outer walks of a reader stay remembered while the
+    // inner ones come and go.
+    if (free) {
+        free->parent = parent;
+        return *free;
+    }
+    ChildCursor& cursor = cursors.entries[cursors.next];
+    cursors.next = (cursors.next + 1) % ChildCursors::kCount;
+    cursor = ChildCursor();
+    cursor.parent = parent;
+    return cursor;
+}
+
 QDomElement elementChild(const QDomElement& parent, int index)
 {
     if (parent.isNull() || index < 0)
         return QDomElement();
+    ChildCursor& cursor = childCursorOf(parent);
     int k = 0;
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+    QDomNode n = parent.firstChild();
+    if (cursor.index >= 0 && cursor.index <= index) {
+        k = cursor.index;
+        n = cursor.child;
+    }
+    for (; !n.isNull(); n = n.nextSibling()) {
         if (!n.isElement())
             continue;
-        if (k == index)
-            return n.toElement();
+        if (k == index) {
+            cursor.index = index;
+            cursor.child = n.toElement();
+            return cursor.child;
+        }
         ++k;
     }
+    cursor.index = -1;
+    cursor.child = QDomElement();
     return QDomElement();
 }
 
@@ -164,7 +247,10 @@ GenericDS::GenericDS(const QSharedPointer<QDomElement>& element, const QSharedPo
 
 GenericDS::GenericDS(const GenericDS& other) = default;
 GenericDS& GenericDS::operator=(const GenericDS& other) = default;
-GenericDS::~GenericDS() = default;
+GenericDS::~GenericDS()
+{
+    forgetChildCursorsOf(*m_element);
+}
 
 bool GenericDS::loadXML(const QString& path)
 {
@@ -176,6 +262,7 @@ bool GenericDS::loadXML(const QString& path)
     const QByteArray data = file.readAll();
     file.close();
 
+    forgetChildCursors();
     QDomDocument& document = *m_document;
     if (isAcceptable(data, false) && parseInto(document, data, false)) {
         *m_element = document.documentElement();
@@ -196,6 +283,7 @@ bool GenericDS::loadXmlString(const QString& xml)
     QDomDocument scratch;
     if (!parseInto(scratch, xml, true))
         return false;
+    forgetChildCursors();
     QDomDocument& document = *m_document;
     if (!parseInto(document, xml, true)) {
         emptyInPlace(document);
@@ -242,6 +330,7 @@ QString GenericDS::toString(int indent) const
 
 bool GenericDS::CreateASRoot(const QString& name)
 {
+    forgetChildCursors();
     QDomDocument& document = *m_document;
     // A second declaration and root would make the saved file unreadable.
     emptyInPlace(document);
@@ -299,6 +388,8 @@ bool GenericDS::hasChild(const QString& name)
 GenericDS GenericDS::CreateChild(const QString& name)
 {
     auto element = QSharedPointer<QDomElement>::create();
+    // Appending leaves the index of every existing child as it is, so the
+    // remembered lookups stay right.
     if (!m_element->isNull() && elementDepth(*m_element) < kMaxDepth)
         *element = m_element->appendChild(m_document->createElement(name)).toElement();
     return GenericDS(element, m_document);
@@ -309,7 +400,15 @@ bool GenericDS::RemoveChild(int index)
     const QDomElement child = elementChild(*m_element, index);
     if (child.isNull())
         return false;
+    const QDomElement previous = child.previousSiblingElement();
     m_element->removeChild(child);
+    forgetChildCursors();
+    // A walk that removes as it goes resumes at the child before.
+    if (index > 0 && !previous.isNull()) {
+        ChildCursor& cursor = childCursorOf(*m_element);
+        cursor.index = index - 1;
+        cursor.child = previous;
+    }
     return true;
 }
 
@@ -319,6 +418,7 @@ bool GenericDS::RemoveChild(const QString& name)
     if (found.isNull() || found.parentNode() != *m_element)
         return false;
     m_element->removeChild(found);
+    forgetChildCursors();
     return true;
 }
 

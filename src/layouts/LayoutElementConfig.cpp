@@ -124,17 +124,19 @@ void LayoutElementMgr::AddLayoutElementConfig(LayoutElementConfig* config)
         return;
     // Handing back an object the store holds must not delete it: take it out of
     // its slot first, then store it like a new one.
-    for (auto it = m_mapConfigs.begin(); it != m_mapConfigs.end(); ++it) {
-        if (it.value() == config) {
-            m_vecOrder.removeOne(it.key());
-            m_mapConfigs.erase(it);
-            break;
-        }
+    const auto held = m_hashHeldTypes.constFind(config);
+    if (held != m_hashHeldTypes.cend()) {
+        const struSplitTypeData::SplitType old = held.value();
+        m_hashHeldTypes.erase(held);
+        m_mapConfigs.remove(old);
+        m_vecOrder.removeOne(old);
     }
     const struSplitTypeData::SplitType type = config->GetLayoutSplitType();
     DelLayoutElementConfig(type);
     m_mapConfigs.insert(type, config);
-    m_vecOrder.removeOne(type);
+    m_hashHeldTypes.insert(config, type);
+    // The map and the order hold the same types, so type has left the order
+    // with its old object; looking for it there would cost a pass per addition.
     m_vecOrder.append(type);
 }
 
@@ -150,6 +152,7 @@ void LayoutElementMgr::DelLayoutElementConfig(struSplitTypeData::SplitType type)
         return;
     LayoutElementConfig* config = it.value();
     m_mapConfigs.erase(it);
+    m_hashHeldTypes.remove(config);
     m_vecOrder.removeOne(type);
     delete config;
 }
@@ -171,6 +174,7 @@ void LayoutElementMgr::Clear()
     const QMap<struSplitTypeData::SplitType, LayoutElementConfig*> configs = m_mapConfigs;
     m_mapConfigs.clear();
     m_vecOrder.clear();
+    m_hashHeldTypes.clear();
     qDeleteAll(configs);
 }
 

@@ -82,11 +82,15 @@ int readLayoutEntries(const GenericDS& root, LayoutElementMgr& store)
 int removeLayoutEntries(GenericDS& root, struSplitTypeData::SplitType type)
 {
     int removed = 0;
-    // After a removal the next child moves up to the same index.
-    for (int i = 0; i < root.GetChildrenCount();) {
+    // After a removal the next child moves up to the same index. Only this walk
+    // changes the children, so the count is kept rather than taken again on
+    // every pass (each count walks all of them).
+    int count = root.GetChildrenCount();
+    for (int i = 0; i < count;) {
         const GenericDS child = root.GetChild(i);
         if (isLayoutEntry(child) && layoutEntryHasType(child, type) && root.RemoveChild(i)) {
             ++removed;
+            --count;
             continue;
         }
         ++i;

@@ -91,6 +91,7 @@ private slots:
     void mixedContent();
     void childAccess_data();
     void childAccess();
+    void childLookupsFollowChanges();
     void childByName_data();
     void childByName();
     void removeChildByName_data();
@@ -210,6 +211,52 @@ void tst_GenericDS::childAccess()
     QCOMPARE(ds.RemoveChild(index), !name.isEmpty());
     // Qt puts a line break after comments and instructions even at indent -1.
     QCOMPARE(ds.toString(-1).remove(QLatin1Char('\n')), name.isEmpty() ? xml : afterRemove);
+}
+
+void tst_GenericDS::childLookupsFollowChanges()
+{
+    // Lookups by index resume from earlier ones; after any change, through any
+    // handle or on another element, they must answer for the document as it is.
+    GenericDS ds;
+    QVERIFY(ds.loadXmlString(QStringLiteral("<r><a/><b><x/><y/></b><!--n--><c/><d/><e/></r>")));
+    GenericDS other = ds;
+    GenericDS b = ds.GetChild(1);
+    QCOMPARE(ds.GetChild(2).GetName(), QStringLiteral("c"));
+    QCOMPARE(b.GetChild(1).GetName(), QStringLiteral("y"));
+    QVERIFY(other.RemoveChild(0));
+    QCOMPARE(ds.GetChild(2).GetName(), QStringLiteral("d"));
+    QCOMPARE(ds.GetChild(3).GetName(), QStringLiteral("e"));
+    QVERIFY(other.RemoveChild(QStringLiteral("c")));
+    QCOMPARE(ds.GetChild(1).GetName(), QStringLiteral("d"));
+    QVERIFY(ds.GetChild(3).isNodeEmpty());
+    ds.CreateChild(QStringLiteral("f"));
+    QCOMPARE(ds.GetChild(3).GetName(), QStringLiteral("f"));
+    QCOMPARE(ds.GetChild(2).GetName(), QStringLiteral("e"));
+    ds.CreateChild(QStringLiteral("g"));
+    QVERIFY(ds.SetValue(QStringLiteral("text")));
+    QCOMPARE(ds.GetChild(4).GetName(), QStringLiteral("g"));
+    QVERIFY(ds.RemoveChild(4));
+    QVERIFY(b.RemoveChild(0));
+    QCOMPARE(b.GetChild(0).GetName(), QStringLiteral("y"));
+    QVERIFY(b.GetChild(1).isNodeEmpty());
+    QCOMPARE(ds.GetChild(0).GetName(), QStringLiteral("b"));
+
+    // Removing while walking: every child but "b" and "e" goes.
+    int count = ds.GetChildrenCount();
+    for (int i = 0; i < count;) {
+        const QString name = ds.GetChild(i).GetName();
+        if (name != QLatin1String("b") && name != QLatin1String("e") && ds.RemoveChild(i)) {
+            --count;
+            continue;
+        }
+        ++i;
+    }
+    QCOMPARE(ds.GetChildrenCount(), 2);
+    QCOMPARE(ds.GetChild(1).GetName(), QStringLiteral("e"));
+
+    QVERIFY(other.loadXmlString(QStringLiteral("<s><p/><q/></s>")));
+    QCOMPARE(ds.GetChild(1).GetName(), QStringLiteral("q"));
+    QVERIFY(ds.GetChild(2).isNodeEmpty());
 }
 
 void tst_GenericDS::childByName_data()
