@@ -139,11 +139,10 @@ void ScheduleWidget::InitSchedule()
     ui->pAlarmFrame->SetText(eventOnly ? tr("Template01") : tr("Event Template"));
     RadioEditComb* const renamable[] = {ui->pTemp01Frame, ui->pTemp02Frame, ui->pTemp03Frame, ui->pTemp04Frame,
                                         ui->pTemp05Frame, ui->pTemp06Frame, ui->pTemp07Frame, ui->pTemp08Frame};
-    static const char* const userNames[] = {QT_TR_NOOP("Template01"), QT_TR_NOOP("Template02"),
-                                            QT_TR_NOOP("Template03"), QT_TR_NOOP("Template04"),
-                                            QT_TR_NOOP("Template05"), QT_TR_NOOP("Template06"),
-                                            QT_TR_NOOP("Template07"), QT_TR_NOOP("Template08"),
-                                            QT_TR_NOOP("Template09")};
+    static const char* const userNames[] = {
+        QT_TR_NOOP("Template01"), QT_TR_NOOP("Template02"), QT_TR_NOOP("Template03"),
+        QT_TR_NOOP("Template04"), QT_TR_NOOP("Template05"), QT_TR_NOOP("Template06"),
+        QT_TR_NOOP("Template07"), QT_TR_NOOP("Template08"), QT_TR_NOOP("Template09")};
     for (int i = 0; i < 8; ++i)
         renamable[i]->SetText(tr(userNames[i + (eventOnly ? 1 : 0)]));
     ui->pCustomFrame->SetText(tr("Custom"));
@@ -223,8 +222,8 @@ void ScheduleWidget::InitTempByType(int iType)
         m_bEditable = iType >= 2 && iType <= kCustomizedId;
 
     if (m_bEditable) {
-        QPushButton* const unlocked[] = {ui->m_pBtnContinuous, ui->m_pBtnEvent, ui->m_pBtnCommand,
-                                         ui->m_pBtnReserved, ui->m_pBtnEmpty};
+        QPushButton* const unlocked[] = {ui->m_pBtnContinuous, ui->m_pBtnEvent, ui->m_pBtnCommand, ui->m_pBtnReserved,
+                                         ui->m_pBtnEmpty};
         for (QPushButton* button : unlocked)
             button->setEnabled(true);
         ui->m_pScheduleFrame->SetFilter(false);
@@ -261,11 +260,13 @@ void ScheduleWidget::ResetStyleSheet()
                 ui->m_pScheduleFrame->SetCursor(QCursor(icon.pixmap(16, 16), -1, -1));
         }
     }
+    // Re-polishing repaints each button; nothing else changed, so the rest of
+    // the dialog is not repainted (a template switch would repaint it all).
     for (QPushButton* button : buttons) {
         style()->unpolish(button);
         style()->polish(button);
+        button->update();
     }
-    update();
 }
 
 int ScheduleWidget::GetCurrentTemplate() const
@@ -368,8 +369,7 @@ void ScheduleWidget::OnBtnCopy()
 {
     if (!m_pDaySelect) {
         m_pDaySelect = new ScheduleDaySelect(this, m_bHoliday);
-        connect(m_pDaySelect, &ScheduleDaySelect::SignalCheckedDay, ui->m_pScheduleFrame,
-                &ScheduleFrame::OnCheckdDay);
+        connect(m_pDaySelect, &ScheduleDaySelect::SignalCheckedDay, ui->m_pScheduleFrame, &ScheduleFrame::OnCheckdDay);
     }
     m_pDaySelect->SetCurCheckedDay(ui->m_pScheduleFrame->GetCurrentSceneDay());
     m_pDaySelect->move(ui->m_pBtnCopy->mapToGlobal(ui->m_pBtnCopy->rect().bottomLeft()));
@@ -501,8 +501,8 @@ void ScheduleWidget::SaveCustomizedAs(bool fromButton)
         m_listTemplate[target] = week;
         m_listDataModified[target] = true;
         InformationDlg::ShowInformationAtScreenRightBottom(
-            noticeText(tr("The customized template has been saved as %1.").arg(m_listNames.value(target))), this,
-            false, false, false);
+            noticeText(tr("The customized template has been saved as %1.").arg(m_listNames.value(target))), this, false,
+            false, false);
         if (fromButton)
             emit SignalSaveTemplateModified();
     } else {
@@ -555,8 +555,7 @@ void ScheduleWidget::OnConfirm()
     if (m_iCurTemplate != kCustomizedId && !SaveTemplateName())
         return;
     if (ui->m_pScheduleFrame->CheckForSave()) {
-        if (m_iCurTemplate == kCustomizedId
-            && !m_listTemplate.contains(ui->m_pScheduleFrame->GetCurTemplateData())) {
+        if (m_iCurTemplate == kCustomizedId && !m_listTemplate.contains(ui->m_pScheduleFrame->GetCurTemplateData())) {
             QPointer<ScheduleWidget> self(this);
             const int answer = WarningDlg::CheckMessageInfo(
                 tr("Information"), tr("Customized template was modified, do you want to save as schedule template?"),
