@@ -47,8 +47,8 @@ Week sampleWeek(bool holiday)
         const bool weekend = k >= 5;
         week[k] = {ScheduleData(QTime(0, 0), QTime(weekend ? 9 : 7, 0), ScheduleData::ContinuousRecord),
                    ScheduleData(QTime(weekend ? 10 : 8, 0), QTime(18, 0), ScheduleData::EventRecord),
-                   ScheduleData(QTime(19, 0), QTime(23, 59), weekend ? ScheduleData::IntellRecord
-                                                                     : ScheduleData::CommandRecord)};
+                   ScheduleData(QTime(19, 0), QTime(23, 59),
+                                weekend ? ScheduleData::IntellRecord : ScheduleData::CommandRecord)};
     }
     return week;
 }
@@ -137,8 +137,8 @@ QWidget* createEditorSection()
     auto* grid = new QGridLayout(box);
 
     std::unique_ptr<morvu::ScheduleWidget> styled(makeEditor(morvu::ScheduleWidget::RecordSchedule, true, true));
-    grid->addWidget(galleryCaption(QStringLiteral("Record schedule with a holiday row and a sample style sheet")), 0,
-                    0, 1, 2);
+    grid->addWidget(galleryCaption(QStringLiteral("Record schedule with a holiday row and a sample style sheet")), 0, 0,
+                    1, 2);
     grid->addWidget(picture(shoot(styled.get()), 925), 1, 0, 1, 2);
 
     grid->addWidget(galleryCaption(QStringLiteral("Time editor under Sunday")), 2, 0);

@@ -35,8 +35,7 @@ ScheduleFrame::ScheduleFrame(QWidget* parent)
     m_pTimeFrame = new ScheduleTimeFrame(this);
     m_pTimeFrame->setEnabled(false);
     m_pTimeFrame->hide();
-    connect(m_pTimeFrame, &ScheduleTimeFrame::SignalEditingFinished, this,
-            &ScheduleFrame::OnScheduleTimeEditFinished);
+    connect(m_pTimeFrame, &ScheduleTimeFrame::SignalEditingFinished, this, &ScheduleFrame::OnScheduleTimeEditFinished);
 }
 
 ScheduleFrame::~ScheduleFrame() = default;

@@ -124,15 +124,16 @@ private Q_SLOTS:
 
 void tst_ScheduleFrame::interface()
 {
-    QCOMPARE(PickerTest::ownMethods(&ScheduleFrame::staticMetaObject),
-             QStringList({QStringLiteral("signal SignalTypeChange(ScheduleData::ScheduleItemType)"),
-                          QStringLiteral("signal SignalDeleteSelectItem()"),
-                          QStringLiteral("signal SignalScenceSelected(bool)"), QStringLiteral("slot OnCheckdDay(int)"),
-                          QStringLiteral("slot OnTimeItemDeleteSelect()"),
-                          QStringLiteral("private slot OnTimeItemChange(QTime,QTime,QPoint)"),
-                          QStringLiteral("private slot OnCopy(int,int)"), QStringLiteral("private slot OnBtnClickedDay()"),
-                          QStringLiteral("private slot OnSceneSelectChaned(bool)"),
-                          QStringLiteral("private slot OnScheduleTimeEditFinished(QTime,QTime)")}));
+    QCOMPARE(
+        PickerTest::ownMethods(&ScheduleFrame::staticMetaObject),
+        QStringList({QStringLiteral("signal SignalTypeChange(ScheduleData::ScheduleItemType)"),
+                     QStringLiteral("signal SignalDeleteSelectItem()"),
+                     QStringLiteral("signal SignalScenceSelected(bool)"), QStringLiteral("slot OnCheckdDay(int)"),
+                     QStringLiteral("slot OnTimeItemDeleteSelect()"),
+                     QStringLiteral("private slot OnTimeItemChange(QTime,QTime,QPoint)"),
+                     QStringLiteral("private slot OnCopy(int,int)"), QStringLiteral("private slot OnBtnClickedDay()"),
+                     QStringLiteral("private slot OnSceneSelectChaned(bool)"),
+                     QStringLiteral("private slot OnScheduleTimeEditFinished(QTime,QTime)")}));
 }
 
 void tst_ScheduleFrame::form_data()
@@ -177,8 +178,8 @@ void tst_ScheduleFrame::form()
     QVERIFY(f.editor()->isHidden());
     QVERIFY(!f.editor()->isEnabled());
     QCOMPARE(f.frame->GetCurrentSceneDay(), 0);
-    BrenquilTest::saveGrab(f.frame, holiday ? QStringLiteral("scheduleframe_holiday")
-                                                 : QStringLiteral("scheduleframe"));
+    BrenquilTest::saveGrab(f.frame,
+                           holiday ? QStringLiteral("scheduleframe_holiday") : QStringLiteral("scheduleframe"));
 }
 
 void tst_ScheduleFrame::secondHoliday()
@@ -417,7 +418,7 @@ void tst_ScheduleFrame::editorPlace()
     QCOMPARE(f.frame->GetCurrentSceneDay(), row + 1);
     if (row == (holiday ? 7 : 6))
         BrenquilTest::saveGrab(f.frame, holiday ? QStringLiteral("scheduleframe_editor_holiday")
-                                                     : QStringLiteral("scheduleframe_editor_sunday"));
+                                                : QStringLiteral("scheduleframe_editor_sunday"));
 }
 
 void tst_ScheduleFrame::load_data()

@@ -33,7 +33,7 @@ QList<int> emitted(const QSignalSpy& spy)
     return ids;
 }
 
-const char* const kDayBoxes[] = {"pMonChkBox", "pTueChkBox", "pWedChkBox",    "pThuChkBox",
+const char* const kDayBoxes[] = {"pMonChkBox", "pTueChkBox", "pWedChkBox", "pThuChkBox",
                                  "pFriChkBox", "pSatChkBox", "pSunChkBox", "pHolidayChkBox"};
 } // namespace
 
@@ -173,12 +173,11 @@ void tst_ScheduleTimeFrame::daySelectForm()
         int column;
         const char* text;
     };
-    const Cell cells[] = {{"pAllChkBox", 0, 0, "All"},     {"pMonChkBox", 1, 0, "Monday"},
-                          {"pFriChkBox", 1, 1, "Friday"},  {"pTueChkBox", 2, 0, "Tuesday"},
-                          {"pSatChkBox", 2, 1, "Saturday"}, {"pWedChkBox", 3, 0, "Wednesday"},
-                          {"pSunChkBox", 3, 1, "Sunday"},  {"pThuChkBox", 4, 0, "Thursday"},
-                          {"pHolidayChkBox", 4, 1, "Holiday"}, {"pOkBtn", 5, 0, "OK"},
-                          {"pCancelBtn", 5, 1, "Cancel"}};
+    const Cell cells[] = {
+        {"pAllChkBox", 0, 0, "All"},     {"pMonChkBox", 1, 0, "Monday"},   {"pFriChkBox", 1, 1, "Friday"},
+        {"pTueChkBox", 2, 0, "Tuesday"}, {"pSatChkBox", 2, 1, "Saturday"}, {"pWedChkBox", 3, 0, "Wednesday"},
+        {"pSunChkBox", 3, 1, "Sunday"},  {"pThuChkBox", 4, 0, "Thursday"}, {"pHolidayChkBox", 4, 1, "Holiday"},
+        {"pOkBtn", 5, 0, "OK"},          {"pCancelBtn", 5, 1, "Cancel"}};
     for (const Cell& cell : cells) {
         QWidget* w = grid->itemAtPosition(cell.row, cell.column)->widget();
         QCOMPARE(w->objectName(), QString::fromLatin1(cell.name));
@@ -213,8 +212,8 @@ void tst_ScheduleTimeFrame::okEmitsInGroupOrder_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QStringList>("ticks");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("Monday: Fri, Tue, Sun") << false << 1 << QStringList{"pSunChkBox", "pTueChkBox", "pFriChkBox"}
-                                           << QList<int>{5, 2, 7};
+    QTest::newRow("Monday: Fri, Tue, Sun")
+        << false << 1 << QStringList{"pSunChkBox", "pTueChkBox", "pFriChkBox"} << QList<int>{5, 2, 7};
     QTest::newRow("Holiday ticked") << true << 3 << QStringList{"pHolidayChkBox", "pMonChkBox"} << QList<int>{1, 8};
     QTest::newRow("Holiday as source") << true << 8 << QStringList{"pThuChkBox"} << QList<int>{4};
     QTest::newRow("nothing ticked") << false << 2 << QStringList{} << QList<int>{};

@@ -16,8 +16,8 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QPointer>
@@ -101,12 +101,14 @@ private:
             instead();
             return;
         }
-        auto* button = modal->findChild<QPushButton*>(confirm ? QStringLiteral("btnConfirm") : QStringLiteral("btnCancel"));
+        auto* button =
+            modal->findChild<QPushButton*>(confirm ? QStringLiteral("btnConfirm") : QStringLiteral("btnCancel"));
         QTest::mouseClick(button, Qt::LeftButton);
     }
 };
 
-const QString kSaveQuestion = QStringLiteral("Customized template was modified, do you want to save as schedule template?");
+const QString kSaveQuestion =
+    QStringLiteral("Customized template was modified, do you want to save as schedule template?");
 const QString kExitQuestion = QStringLiteral("Template was modified, do you want to exit without saving it?");
 } // namespace
 
@@ -288,8 +290,9 @@ void tst_ScheduleWidget::form()
     QCOMPARE(grid->itemAtPosition(1, 1)->widget(), week());
     QCOMPARE(week()->frameShape(), QFrame::StyledPanel);
     QCOMPARE(column->count(), 12);
-    const QStringList barOrder{"m_pBtnContinuous", "m_pBtnEvent", "m_pBtnCommand", "m_pBtnReserved", "m_pBtnRemove",
-                               "m_pBtnEmpty",      "m_pBtnCopy",  "",              "m_pBtnSaveAs",   "m_pBtnEditTemp"};
+    const QStringList barOrder{"m_pBtnContinuous", "m_pBtnEvent",   "m_pBtnCommand", "m_pBtnReserved",
+                               "m_pBtnRemove",     "m_pBtnEmpty",   "m_pBtnCopy",    "",
+                               "m_pBtnSaveAs",     "m_pBtnEditTemp"};
     QStringList got;
     for (int i = 0; i < bar->count(); ++i)
         got << (bar->itemAt(i)->widget() ? bar->itemAt(i)->widget()->objectName() : QString());
@@ -313,8 +316,8 @@ void tst_ScheduleWidget::form()
     // Read-only at start: template 0 shown as selected, nothing current.
     QCOMPARE(m_dlg->GetCurrentTemplate(), -1);
     QCOMPARE(m_dlg->GetTempText(), QStringLiteral("Day Template"));
-    for (const char* name : {"m_pBtnContinuous", "m_pBtnEvent", "m_pBtnCommand", "m_pBtnRemove", "m_pBtnEmpty",
-                             "m_pBtnCopy"})
+    for (const char* name :
+         {"m_pBtnContinuous", "m_pBtnEvent", "m_pBtnCommand", "m_pBtnRemove", "m_pBtnEmpty", "m_pBtnCopy"})
         QVERIFY2(!button(name)->isEnabled(), name);
     QVERIFY(button("m_pBtnReserved")->isHidden());
     QVERIFY(button("m_pBtnSaveAs")->isHidden());
@@ -323,7 +326,8 @@ void tst_ScheduleWidget::form()
     QCOMPARE(button("m_pBtnEmpty")->toolTip(), QStringLiteral("Delete All"));
     QCOMPARE(button("m_pBtnCopy")->toolTip(), QStringLiteral("Copy to"));
     QCOMPARE(m_dlg->GetTempTextByIndex(42), QStringLiteral("Custom"));
-    BrenquilTest::saveGrab(m_dlg, holiday ? QStringLiteral("schedulewidget_holiday") : QStringLiteral("schedulewidget"));
+    BrenquilTest::saveGrab(m_dlg,
+                           holiday ? QStringLiteral("schedulewidget_holiday") : QStringLiteral("schedulewidget"));
 }
 
 void tst_ScheduleWidget::optionsRows_data()
@@ -333,20 +337,17 @@ void tst_ScheduleWidget::optionsRows_data()
     QTest::addColumn<int>("fixed");
     QTest::addColumn<QStringList>("typeButtons"); // visible ones, with their texts
     const QStringList common{"Day Template", "Business Day"};
-    QTest::newRow("record") << 0
-                            << common + QStringList{"Event Template", "Template01", "Template02", "Template03",
-                                                    "Template04", "Template05", "Template06", "Template07",
-                                                    "Template08", "Custom"}
+    QTest::newRow("record") << 0 << common + QStringList{"Event Template", "Template01", "Template02", "Template03",
+                                                         "Template04",     "Template05", "Template06", "Template07",
+                                                         "Template08",     "Custom"}
                             << 3 << QStringList{"Continuous", "Event Recording", "Command"};
-    QTest::newRow("capture") << 1
-                             << common + QStringList{"Event Template", "Template01", "Template02", "Template03",
-                                                     "Template04", "Template05", "Template06", "Template07",
-                                                     "Template08", "Custom"}
+    QTest::newRow("capture") << 1 << common + QStringList{"Event Template", "Template01", "Template02", "Template03",
+                                                          "Template04",     "Template05", "Template06", "Template07",
+                                                          "Template08",     "Custom"}
                              << 3 << QStringList{"Schedule Capture", "Event Capture"};
-    QTest::newRow("event only") << 2
-                                << common + QStringList{"Template01", "Template02", "Template03", "Template04",
-                                                        "Template05", "Template06", "Template07", "Template08",
-                                                        "Template09", "Custom"}
+    QTest::newRow("event only") << 2 << common + QStringList{"Template01", "Template02", "Template03", "Template04",
+                                                             "Template05", "Template06", "Template07", "Template08",
+                                                             "Template09", "Custom"}
                                 << 2 << QStringList{};
 }
 
@@ -497,8 +498,8 @@ void tst_ScheduleWidget::exchangeEdges()
     m_dlg->AddScheduleTemplate(host);
     QCOMPARE(templates().size(), 12);
     QCOMPARE(templates().at(11).value(0), oneSegment(12).value(0));
-    QCOMPARE(dataFlags(), QList<bool>() << false << false << false << false << false << false << false << false
-                                        << false << false << false << false);
+    QCOMPARE(dataFlags(), QList<bool>() << false << false << false << false << false << false << false << false << false
+                                        << false << false << false);
 
     m_dlg->SetRecordParameters(5, oneSegment(20, 7));
     QCOMPARE(m_dlg->GetCurrentTemplate(), 5);
@@ -562,7 +563,8 @@ void tst_ScheduleWidget::hostWeeks_data()
             Week expectedFull = emptyWeek(holiday);
             for (int k = 0; k < days; ++k)
                 expectedFull[k] = full[k];
-            QTest::addRow("%s %s: full week", call, rowsText) << bool(customised) << bool(holiday) << full << expectedFull;
+            QTest::addRow("%s %s: full week", call, rowsText)
+                << bool(customised) << bool(holiday) << full << expectedFull;
 
             Week gaps{{0, full[0]}, {5, full[5]}};
             Week expectedGaps = emptyWeek(holiday);
@@ -808,8 +810,7 @@ void tst_ScheduleWidget::longNames()
             make();
             m_dlg->SetTemplateName(names);
             none.arm();
-            QTest::mouseClick(m_dlg->baseTitle()->findChild<QToolButton*>(QStringLiteral("btnClose")),
-                              Qt::LeftButton);
+            QTest::mouseClick(m_dlg->baseTitle()->findChild<QToolButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
             QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
             QVERIFY(!m_dlg->isVisible());
         } else {
