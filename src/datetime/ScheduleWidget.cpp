@@ -210,6 +210,8 @@ void ScheduleWidget::InitTempByType(int iType)
         for (RadioEditComb* row : qAsConst(m_listRows))
             row->hide();
         ui->m_pBtnSaveAs->show();
+        // 750 px leave the week its 743 px only without the rows' margin.
+        ui->gridLayout->setContentsMargins(0, 0, 0, 0);
         setFixedWidth(750);
     } else {
         for (int i = 0; i < m_listRows.size(); ++i)

@@ -152,6 +152,7 @@ private:
     void choose(int position);
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void clickDay(int row);
+    void weekFits();
     void copyTo(const QStringList& boxes);
     QList<Week> templates() const;
     QList<bool> dataFlags() const;
@@ -220,6 +221,23 @@ void tst_ScheduleWidget::clickDay(int row)
     auto* form = static_cast<QFormLayout*>(week()->layout());
     auto* b = qobject_cast<QPushButton*>(form->itemAt(row, QFormLayout::LabelRole)->layout()->itemAt(1)->widget());
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The fixed dialog sizes still leave every day button beside its bar and
+// every row apart from the next.
+void tst_ScheduleWidget::weekFits()
+{
+    QCoreApplication::sendPostedEvents();
+    auto* form = static_cast<QFormLayout*>(week()->layout());
+    QRect previous;
+    for (int row = 0; row < form->rowCount(); ++row) {
+        const QRect b = form->itemAt(row, QFormLayout::LabelRole)->layout()->itemAt(1)->widget()->geometry();
+        const QRect bar = form->itemAt(row, QFormLayout::FieldRole)->widget()->geometry();
+        QVERIFY2(!b.intersects(bar), qPrintable(QString::number(row)));
+        QVERIFY2(week()->contentsRect().contains(bar), qPrintable(QString::number(row)));
+        QVERIFY2(!previous.intersects(bar), qPrintable(QString::number(row)));
+        previous = bar;
+    }
 }
 
 void tst_ScheduleWidget::copyTo(const QStringList& boxes)
@@ -326,6 +344,7 @@ void tst_ScheduleWidget::form()
     QCOMPARE(button("m_pBtnEmpty")->toolTip(), QStringLiteral("Delete All"));
     QCOMPARE(button("m_pBtnCopy")->toolTip(), QStringLiteral("Copy to"));
     QCOMPARE(m_dlg->GetTempTextByIndex(42), QStringLiteral("Custom"));
+    weekFits();
     BrenquilTest::saveGrab(m_dlg,
                            holiday ? QStringLiteral("schedulewidget_holiday") : QStringLiteral("schedulewidget"));
 }
@@ -687,6 +706,9 @@ void tst_ScheduleWidget::saveAs()
     QVERIFY(button("m_pBtnSaveAs")->isVisible());
     QCOMPARE(m_dlg->width(), 750);
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Customized Schedule"));
+    weekFits();
+    if (QTest::currentDataTag() == QByteArray("options 0 button: all empty"))
+        BrenquilTest::saveGrab(m_dlg, QStringLiteral("schedulewidget_customised"));
     if (edited) {
         clickDay(0);
         copyTo({"pTueChkBox"});
