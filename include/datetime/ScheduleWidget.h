@@ -33,6 +33,12 @@ class ScheduleDaySelect;
 // something is unkept). Nothing kept is ever undone, and the modified flags
 // are never cleared.
 //
+// "Save to Schedule Template" (customised layout only) writes the week into the
+// first empty user template; predefined templates and the customised entry
+// never receive it. When no user template is empty it overwrites the first
+// one without asking and names it in the notice. A week equal to any template
+// but the customised one is refused.
+//
 // Weeks are QMap<int, std::vector<ScheduleData>>, key = row (0 Monday to 6
 // Sunday, 7 Holiday with the holiday row). Template names are user text: they
 // are shown literally, never as markup or shortcuts.
@@ -81,11 +87,6 @@ public:
     // The text of the row with that id; the customised row's for any other id.
     QString GetTempTextByIndex(int id) const;
     void SetCommandTypeShown(bool shown);
-
-    // "Save to Schedule Template" (customised layout) writes into the first
-    // empty user template. When none is empty it overwrites the first user
-    // template without asking and names it in the notice. A week equal to any
-    // template but the customised one is refused.
 
 Q_SIGNALS:
     void SignalTypeChange(ScheduleData::ScheduleItemType);
