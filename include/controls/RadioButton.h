@@ -36,7 +36,8 @@ public:
 //
 // SetText puts the text into all three children: the edit refuses characters
 // it forbids (with its warning) while the label and the radio button still
-// show them.
+// show them. The text is shown literally: the label takes no markup and the
+// radio button makes no shortcut of "&".
 class BRENQUIL_EXPORT RadioEditComb : public QFrame
 {
     Q_OBJECT

@@ -54,6 +54,8 @@ void RadioEditComb::BuildRow()
 
     m_pLabel = new Label(this);
     m_pLabel->setMinimumWidth(90);
+    // Names are user text: never markup.
+    m_pLabel->setTextFormat(Qt::PlainText);
     m_pLayout->addWidget(m_pLabel);
 
     m_pLayout->addItem(new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -89,7 +91,8 @@ void RadioEditComb::SetText(const QString& text)
     if (m_pLineEdit->text() != text)
         m_pLineEdit->setText(text);
     m_pLabel->QLabel::setText(text);
-    m_pRadioButton->setText(text);
+    // "&" would make a shortcut of the next letter and vanish from the name.
+    m_pRadioButton->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 QString RadioEditComb::GetText() const

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 using morvu::Label;
 using morvu::RadioButton;
@@ -191,6 +192,29 @@ private Q_SLOTS:
         QApplication::sendEvent(edit, &press);
         QCOMPARE(returned.count(), 0);
         QCOMPARE(row->GetText(), QStringLiteral("nxight"));
+    }
+
+    void textShownLiterally_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ampersand") << QStringLiteral("R&D");
+        QTest::newRow("double ampersand") << QStringLiteral("A&&B");
+        QTest::newRow("markup") << QStringLiteral("<b>x</b>");
+        QTest::newRow("entity") << QStringLiteral("&lt;");
+    }
+
+    // Names are user text: no markup in the label, no shortcut in the radio
+    // button (Alt+D must not pick "R&D").
+    void textShownLiterally()
+    {
+        QFETCH(QString, text);
+        RadioEditComb row;
+        row.SetText(text);
+        QCOMPARE(row.GetText(), text);
+        QCOMPARE(labelOf(&row)->textFormat(), Qt::PlainText);
+        QCOMPARE(labelOf(&row)->text(), text);
+        QVERIFY(QKeySequence::mnemonic(radioOf(&row)->text()).isEmpty());
+        QCOMPARE(radioOf(&row)->text().replace(QStringLiteral("&&"), QStringLiteral("&")), text);
     }
 
     void forbiddenCharacterInSetText()
