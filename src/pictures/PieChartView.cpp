@@ -44,11 +44,18 @@ QString pieChartPercentText(double sweep)
 }
 
 PieChartView::PieChartView(QWidget* parent)
-    : QAbstractItemView(parent), m_iMargin(10), m_iTotalSize(height()), m_iPieSize(m_iTotalSize - 2 * m_iMargin),
-      m_dTotalValue(0.0), m_pRubberBand(nullptr), m_bShowValue(false), m_bShowPercent(false)
+    : QAbstractItemView(parent),
+      m_iMargin(10),
+      m_iTotalSize(height()),
+      m_iPieSize(m_iTotalSize - 2 * m_iMargin),
+      m_dTotalValue(0.0),
+      m_pRubberBand(nullptr),
+      m_bShowValue(false),
+      m_bShowPercent(false)
 {
-    horizontalScrollBar()->setHidden(true);
-    verticalScrollBar()->setHidden(true);
+    // Hidden for good: the scroll area would show them again on a range change.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 PieChartView::~PieChartView() = default;
@@ -136,14 +143,14 @@ void PieChartView::scrollTo(const QModelIndex& index, ScrollHint)
     if (rect.left() < area.left()) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + rect.left() - area.left());
     } else if (rect.right() > area.right()) {
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
-                                        qMin(rect.right() - area.right(), rect.left() - area.left()));
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value()
+                                        + qMin(rect.right() - area.right(), rect.left() - area.left()));
     }
     if (rect.top() < area.top()) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() + rect.top() - area.top());
     } else if (rect.bottom() > area.bottom()) {
-        verticalScrollBar()->setValue(verticalScrollBar()->value() +
-                                      qMin(rect.bottom() - area.bottom(), rect.top() - area.top()));
+        verticalScrollBar()->setValue(verticalScrollBar()->value()
+                                      + qMin(rect.bottom() - area.bottom(), rect.top() - area.top()));
     }
     viewport()->update();
 }
@@ -230,7 +237,8 @@ void PieChartView::setSelection(const QRect& rect, QItemSelectionModel::Selectio
 {
     if (!selectionModel())
         return;
-    const QRect contentsRect = rect.translated(horizontalScrollBar()->value(), verticalScrollBar()->value()).normalized();
+    const QRect contentsRect =
+        rect.translated(horizontalScrollBar()->value(), verticalScrollBar()->value()).normalized();
     int firstRow = -1;
     int lastRow = -1;
     int firstColumn = -1;
