@@ -158,8 +158,8 @@ private Q_SLOTS:
                 const QPoint to(1 + step * 7, 1 + step * 7);
                 BrenquilTest::sendMouse(vp, QEvent::MouseMove, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton);
             }
-            BrenquilTest::sendMouse(vp, QEvent::MouseButtonRelease, vp->mapToGlobal(QPoint(351, 351)),
-                                    Qt::LeftButton, Qt::NoButton);
+            BrenquilTest::sendMouse(vp, QEvent::MouseButtonRelease, vp->mapToGlobal(QPoint(351, 351)), Qt::LeftButton,
+                                    Qt::NoButton);
             for (int i = 0; i < 1000; ++i)
                 view.indexAt(QPoint(i % 400, (i * 7) % 400));
         }

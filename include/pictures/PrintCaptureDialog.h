@@ -1,8 +1,8 @@
 #ifndef BRENQUIL_PICTURES_PRINTCAPTUREDIALOG_H
 #define BRENQUIL_PICTURES_PRINTCAPTUREDIALOG_H
 
-#include "brenquil_global.h"
 #include "Dialogs/BaseDialog.h"
+#include "brenquil_global.h"
 
 #include <QColor>
 #include <QObject>

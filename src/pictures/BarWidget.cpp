@@ -366,8 +366,8 @@ QString BarWidget::getGlobalTooltipText(const QList<TooltipData>& records, const
     for (const TooltipData& record : records) {
         // Negative values give rectangles of negative height.
         const QRectF r = record.rect.normalized();
-        if (pos.x() >= r.left() - tolerance && pos.x() <= r.right() + tolerance && pos.y() >= r.top() - tolerance &&
-            pos.y() <= r.bottom() + tolerance)
+        if (pos.x() >= r.left() - tolerance && pos.x() <= r.right() + tolerance && pos.y() >= r.top() - tolerance
+            && pos.y() <= r.bottom() + tolerance)
             return QString::number(record.value, 'f', 2) + QLatin1Char('\n') + record.text;
     }
     return QString();

@@ -75,7 +75,9 @@ void PrintManager::OnPrintPreview(QPrinter* printer)
 }
 
 PrintCaptureDialog::PrintCaptureDialog(QWidget* parent)
-    : BaseDialog(parent), ui(new Ui_PrintClassUi), m_colorBackgroundTitle(217, 217, 217, 255),
+    : BaseDialog(parent),
+      ui(new Ui_PrintClassUi),
+      m_colorBackgroundTitle(217, 217, 217, 255),
       m_colorBackgroundName(242, 242, 242, 255)
 {
     ui->setupUi(getSetupUiWidget());

@@ -140,7 +140,8 @@ private Q_SLOTS:
         // Origin (140, 300 + 1.5 cw); cw = 12 pt x UTF-8 bytes per character.
         QTest::newRow("one line") << QStringLiteral("Cam1") << QRectF(76, 308, 48, 24);
         QTest::newRow("two lines") << QStringLiteral("ABCDEFGHIJK") << QRectF(40, 296, 120, 48);
-        QTest::newRow("three-byte characters") << QString::fromUtf8("\xe6\xb1\x89\xe5\xad\x97") << QRectF(64, 320, 72, 72);
+        QTest::newRow("three-byte characters")
+            << QString::fromUtf8("\xe6\xb1\x89\xe5\xad\x97") << QRectF(64, 320, 72, 72);
     }
     void labelRecords()
     {

@@ -154,7 +154,7 @@ private Q_SLOTS:
             hits[0] = 1;
         }
         QCOMPARE(hitsAround(f.view), hits);
-        f.view.grab(); // paints under UBSan with every kind of value
+        f.view.grab();                                        // paints under UBSan with every kind of value
         QVERIFY(!f.view.indexAt(QPoint(100, 100)).isValid()); // the centre
         QVERIFY(!f.view.indexAt(QPoint(100, 5)).isValid());   // outside the circle
         QVERIFY(!f.view.indexAt(QPoint(300, 100)).isValid()); // the legend
@@ -200,8 +200,7 @@ private Q_SLOTS:
         // Rows 0-2 chosen with values 1, 1, 2 (total 4) out of four rows.
         QTest::newRow("chosen row removed") << QStringLiteral("removeChosen") << hitsFor({{0, 90}, {1, 180}});
         QTest::newRow("earlier row removed") << QStringLiteral("removeEarlier") << hitsFor({{0, 90}, {1, 180}});
-        QTest::newRow("row inserted before") << QStringLiteral("insertBefore")
-                                             << hitsFor({{2, 90}, {3, 90}, {4, 180}});
+        QTest::newRow("row inserted before") << QStringLiteral("insertBefore") << hitsFor({{2, 90}, {3, 90}, {4, 180}});
         QTest::newRow("reset") << QStringLiteral("reset") << hitsFor({});
         QTest::newRow("other model") << QStringLiteral("setModel") << hitsFor({});
         QTest::newRow("model deleted") << QStringLiteral("delete") << hitsFor({});

@@ -15,8 +15,8 @@ namespace {
 QPair<QByteArray, int> decode(const QString& path)
 {
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--raw"), QStringLiteral("-Sbinary"), QStringLiteral("--nodbus"), QStringLiteral("-q"), path});
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-Sbinary"),
+                                           QStringLiteral("--nodbus"), QStringLiteral("-q"), path});
     if (!zbar.waitForFinished(30000))
         return {QByteArray(), -1};
     QByteArray out = zbar.readAllStandardOutput();
