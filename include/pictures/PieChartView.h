@@ -37,7 +37,15 @@ public:
     QModelIndex indexAt(const QPoint& point) const override;
 
 protected Q_SLOTS:
+    // A slot of its own beside Qt's three-argument one, which it forwards to.
+#if defined(__clang__)
+#  pragma clang diagnostic push
+#  pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+#if defined(__clang__)
+#  pragma clang diagnostic pop
+#endif
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
