@@ -7,11 +7,11 @@
 #include "datetime/ChartView_p.h"
 #include "datetime/TimeSliderFilterPopup_p.h"
 
+#include "controls/PushButton.h"
 #include <QCursor>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include "controls/PushButton.h"
 #include <QTimer>
 
 #include <climits>
@@ -63,7 +63,9 @@ S* attach(ChartView* chart, S* s)
 } // namespace
 
 MultiTimeSlider::MultiTimeSlider(QWidget* parent)
-    : TimeSlider(new MultiChartView(parent), parent), m_pFilterPopup(nullptr), m_pScrollBar(nullptr)
+    : TimeSlider(new MultiChartView(parent), parent),
+      m_pFilterPopup(nullptr),
+      m_pScrollBar(nullptr)
 {
     // Without it, queued connections and QSignalSpy get an invalid value.
     qRegisterMetaType<time_t>("time_t");
@@ -604,8 +606,8 @@ void MultiTimeSlider::mouseMoveEvent(QMouseEvent* e)
         const QRect plot = m_pChart->plotRect;
         const int left = m_pChart->GetLeftMargin();
         const int right = m_pChart->GetRightMargin();
-        const bool strip = pos.x() >= left && pos.x() <= plot.width() - 1 + left - right && pos.y() >= 0
-                           && pos.y() <= m_nTop - 1;
+        const bool strip =
+            pos.x() >= left && pos.x() <= plot.width() - 1 + left - right && pos.y() >= 0 && pos.y() <= m_nTop - 1;
         m_pChart->setCursor(strip ? Qt::OpenHandCursor : Qt::ArrowCursor);
         return;
     }

@@ -29,7 +29,8 @@ const QColor kBlue(0, 0, 220);
 struct Fixture
 {
     explicit Fixture(int rows = 8, int width = 1000, int height = 300, const QDate& day = QDate::currentDate())
-        : w(new MultiTimeSlider), day0(day.startOfDay())
+        : w(new MultiTimeSlider),
+          day0(day.startOfDay())
     {
         w->resize(width, height);
         w->SetTimeSliderCount(uint(rows));
@@ -139,9 +140,9 @@ void tst_MultiTimeSlider::signalOrder()
         if (mo.method(i).methodType() == QMetaMethod::Signal)
             sigs << QString::fromLatin1(mo.method(i).methodSignature());
     }
-    QCOMPARE(sigs, QStringList({"SignalMouseClick(time_t)", "SignalMouseClick(int,time_t)",
-                                   "SignalSelect(int,time_t,time_t)", "SignalClicked(int)", "SignalPopupCalendar()",
-                                   "SignalCalendarDateChanged(QDate)"}));
+    QCOMPARE(sigs,
+             QStringList({"SignalMouseClick(time_t)", "SignalMouseClick(int,time_t)", "SignalSelect(int,time_t,time_t)",
+                          "SignalClicked(int)", "SignalPopupCalendar()", "SignalCalendarDateChanged(QDate)"}));
     QVERIFY(mo.indexOfSlot("OnPopupFilterMenu()") >= 0);
     QVERIFY(mo.indexOfSlot("OnFilterTriggered(QList<int>)") >= 0);
     QVERIFY(mo.indexOfSlot("OnScrollBarValueChanged(int)") >= 0);
@@ -353,8 +354,8 @@ void tst_MultiTimeSlider::releases_data()
     QTest::newRow("left click") << int(Qt::LeftButton) << row0 << int(Qt::LeftButton) << 1 << 0;
     QTest::newRow("right press and release") << int(Qt::RightButton) << row0 << int(Qt::RightButton) << 0 << 0;
     QTest::newRow("left press, right release") << int(Qt::LeftButton) << row0 << int(Qt::RightButton) << 0 << 0;
-    QTest::newRow("press outside the plot") << int(Qt::LeftButton) << QPoint(5, rowY(0)) << int(Qt::LeftButton) << 0
-                                            << 0;
+    QTest::newRow("press outside the plot")
+        << int(Qt::LeftButton) << QPoint(5, rowY(0)) << int(Qt::LeftButton) << 0 << 0;
     QTest::newRow("release without press") << 0 << row0 << int(Qt::LeftButton) << 0 << 0;
 }
 
@@ -601,9 +602,8 @@ void tst_MultiTimeSlider::marquee()
     QVERIFY(QColor(image.pixel(f.xOf(9000), rowY(1))) != kRight);
 
     f.w->ClearMarqueeArea();
-    QTest::ignoreMessage(QtWarningMsg,
-                         "CMultiTimeSlider::GetValidMarqueeAreaRects: uIndex == static_cast<uint>(-1) || "
-                         "static_cast<int>(uIndex) >= vsChartSeries.size()");
+    QTest::ignoreMessage(QtWarningMsg, "CMultiTimeSlider::GetValidMarqueeAreaRects: uIndex == static_cast<uint>(-1) || "
+                                       "static_cast<int>(uIndex) >= vsChartSeries.size()");
     out = {struTimeSliderData::SelectedData()};
     f.w->GetValidMarqueeAreaRects(row, out);
     QCOMPARE(row, 4294967295u);
