@@ -130,6 +130,7 @@ private Q_SLOTS:
     void filterPopup();
     void simplifyMode();
     void badRowsAndIndices();
+    void hoverRendersItsBand();
 };
 
 void tst_MultiTimeSlider::signalOrder()
@@ -704,6 +705,39 @@ void tst_MultiTimeSlider::badRowsAndIndices()
     f.deliver();
     f.w->resize(1000, 300);
     QCOMPARE(f.image(), empty);
+}
+
+void tst_MultiTimeSlider::hoverRendersItsBand()
+{
+    Fixture f(64);
+    for (int row = 0; row < 4; ++row) {
+        for (int s = 0; s < 86400; s += 3600)
+            f.add(row, s, s + 1800 + 300 * row, row % 2 ? kBlue : kGreen, 1 + row % 2);
+    }
+    f.w->SetSelectIndex(1);
+    f.w->SetPlayTime(0, uint(f.day0.addSecs(30000).toSecsSinceEpoch()), false);
+    // Row 1 and the selection frame scrolled up under the hover text.
+    f.bar()->setValue(50);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.w.data(), &enter);
+    f.deliver();
+    for (int x : {300, 301, 340, 290, 600, 14, 15, 968, 969, 970, 985, 500, 500}) {
+        const quint64 full = f.view()->FullRenderCount();
+        f.mouse(QEvent::MouseMove, QPoint(x, 100), Qt::NoButton, Qt::NoButton);
+        const QImage banded = f.image();
+        QCOMPARE(f.view()->FullRenderCount(), full);
+        const auto* mouse = static_cast<MouseTextSeries*>(f.view()->GetSeriesByType(2));
+        QCOMPARE(mouse->text.trimmed().isEmpty(), x < 15 || x > f.view()->plotRect.right());
+        f.view()->RenderPixmap();
+        QCOMPARE(f.image(), banded);
+    }
+    // A full request at the same time still gives one full render.
+    const quint64 full = f.view()->FullRenderCount();
+    f.mouse(QEvent::MouseMove, QPoint(420, 100), Qt::NoButton, Qt::NoButton);
+    f.w->SetSelectIndex(2);
+    f.deliver();
+    QCOMPARE(f.view()->FullRenderCount(), full + 1);
+    BrenquilTest::saveGrab(f.w.data(), QStringLiteral("multitimeslider_hover"));
 }
 
 BRENQUIL_TEST_MAIN(tst_MultiTimeSlider)

@@ -30,7 +30,9 @@ QPixmap groove()
 // generated groove.
 struct Fixture
 {
-    explicit Fixture(int width = 800, int height = 60) : w(new SingleTimeSlider), day0(QDate::currentDate().startOfDay())
+    explicit Fixture(int width = 800, int height = 60)
+        : w(new SingleTimeSlider),
+          day0(QDate::currentDate().startOfDay())
     {
         w->resize(width, height);
         view()->SetPixGroove(groove());
@@ -329,8 +331,8 @@ void tst_SingleTimeSlider::narrowPlot()
     const QPoint at(width / 2, 30);
     f.drag(at, at + QPoint(9, 0));
     f.click(at);
-    QWheelEvent wheel(QPointF(at), f.view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(at), f.view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(f.view(), &wheel);
     f.deliver();
     QVERIFY(std::isfinite(f.hMin()) && std::isfinite(f.hMax()));
