@@ -156,8 +156,7 @@ private Q_SLOTS:
     {
         Line line;
         QVector<double> ms;
-        QBENCHMARK_ONCE
-        {
+        QBENCHMARK_ONCE {
             for (int i = 0; i < 50; ++i) {
                 QElapsedTimer t;
                 t.start();
@@ -174,8 +173,7 @@ private Q_SLOTS:
         Line line;
         QVector<double> ms;
         const int updatesBefore = line.probe->updates;
-        QBENCHMARK_ONCE
-        {
+        QBENCHMARK_ONCE {
             for (int i = 0; i < 100; ++i) {
                 QElapsedTimer t;
                 t.start();
@@ -208,8 +206,7 @@ private Q_SLOTS:
         const int updatesBefore = line.probe->updates;
         const quint64 rendersBefore = line.view()->FullRenderCount();
         QVector<double> ms;
-        QBENCHMARK_ONCE
-        {
+        QBENCHMARK_ONCE {
             line.mouse(QEvent::MouseButtonPress, QPoint(960, 20), Qt::LeftButton, Qt::LeftButton);
             for (int i = 1; i <= 200; ++i) {
                 QElapsedTimer t;
@@ -234,8 +231,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const quint64 rendersBefore = line.view()->FullRenderCount();
         QVector<double> ms;
-        QBENCHMARK_ONCE
-        {
+        QBENCHMARK_ONCE {
             for (int i = 0; i < 1000; ++i) {
                 QElapsedTimer t;
                 t.start();
