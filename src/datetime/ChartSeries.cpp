@@ -253,15 +253,24 @@ int MouseTextSeries::GetType() const
     return 2;
 }
 
-void MouseTextSeries::Paint(QPainter* painter, const ChartStyleOption* option)
+QRect MouseTextSeries::LabelRect(QPainter* painter) const
 {
-    if (!painter || !option || !hAxis || text.isEmpty() || !inView(value, hAxis->min, hAxis->max))
-        return;
-    painter->setPen(option->colorMouseText);
+    if (!painter || !hAxis || text.isEmpty() || !inView(value, hAxis->min, hAxis->max))
+        return QRect();
     const int x = hAxis->ValueToPixel(value);
     const QRect rect = painter->boundingRect(corners(x, y, x + 14, y + 7), Qt::AlignLeft, text);
-    if (rect.isValid())
-        painter->drawText(QRectF(rect), text, QTextOption());
+    return rect.isValid() ? rect : QRect();
+}
+
+void MouseTextSeries::Paint(QPainter* painter, const ChartStyleOption* option)
+{
+    if (!option)
+        return;
+    const QRect rect = LabelRect(painter);
+    if (rect.isNull())
+        return;
+    painter->setPen(option->colorMouseText);
+    painter->drawText(QRectF(rect), text, QTextOption());
 }
 
 // --- Time rects ----------------------------------------------------------------

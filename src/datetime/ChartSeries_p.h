@@ -128,6 +128,9 @@ public:
     void Update() override;
     void Paint(QPainter* painter, const ChartStyleOption* option) override;
     int GetType() const override;
+    // Where Paint draws the text with the painter's font; null when it draws
+    // nothing.
+    QRect LabelRect(QPainter* painter) const;
 
     QString text;
     double value = 0.0;

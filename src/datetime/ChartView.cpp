@@ -53,14 +53,71 @@ QDateTime ChartView::GetCurrentDateTime() const
 
 void ChartView::PostRenderRequest()
 {
+    m_bFullPending = true;
     if (m_bRenderPending)
         return;
     m_bRenderPending = true;
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RenderRequestType)));
 }
 
+void ChartView::PostHoverRenderRequest()
+{
+    if (m_bRenderPending)
+        return;
+    m_bRenderPending = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RenderRequestType)));
+}
+
+quint64 ChartView::FullRenderCount() const
+{
+    return m_nFullRenders;
+}
+
+ChartView::Mapping ChartView::CurrentMapping() const
+{
+    return Mapping{horizontalAxis.min, horizontalAxis.max, verticalAxis.min, verticalAxis.max,
+                   QRect(QPoint(m_nLeftMargin, 0), QPoint(width() - 1 - m_nRightMargin, height() - 3))};
+}
+
+QRect ChartView::LabelRect(QPainter* painter) const
+{
+    const auto* mouse = static_cast<const MouseTextSeries*>(GetSeriesByType(2));
+    return mouse ? mouse->LabelRect(painter) : QRect();
+}
+
+bool ChartView::RenderHoverBand()
+{
+    // Exact only while everything but the hover text is as the last full
+    // render left it; the series keep their answers (RowContainsY) because
+    // they are all painted again, only clipped.
+    if (m_pixCache.isNull() || m_pixCache.size() != size() || !(CurrentMapping() == m_lastMapping))
+        return false;
+    const QBrush background = palette().brush(backgroundRole());
+    QPainter painter(&m_pixCache);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setBackground(background);
+    const QRect label = LabelRect(&painter);
+    // Two pixels around the text for glyphs that reach past their box.
+    const QRect band = (m_rectLabel | label).adjusted(-2, -2, 2, 2) & rect();
+    m_rectLabel = label;
+    if (band.isEmpty())
+        return true;
+    painter.setClipRect(band);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(band, background.style() == Qt::SolidPattern ? QBrush(background.color()) : background);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Draw(&painter);
+    painter.end();
+    update(band);
+    return true;
+}
+
 void ChartView::RenderPixmap()
 {
+    if (m_bBandRender && RenderHoverBand())
+        return;
+    ++m_nFullRenders;
     // The rectangles first: a view without area has no plot either, and the
     // time line must not go on mapping with the last one.
     plotRect = QRect(QPoint(m_nLeftMargin, 0), QPoint(width() - 1 - m_nRightMargin, height() - 3));
@@ -90,6 +147,8 @@ void ChartView::RenderPixmap()
     painter.setPen(palette().color(foregroundRole()));
     painter.setBackground(background);
     Draw(&painter);
+    m_rectLabel = LabelRect(&painter);
+    m_lastMapping = CurrentMapping();
     painter.end();
     update();
 }
@@ -121,7 +180,10 @@ void ChartView::customEvent(QEvent* e)
 {
     Q_UNUSED(e)
     m_bRenderPending = false;
+    m_bBandRender = !m_bFullPending;
+    m_bFullPending = false;
     RenderPixmap();
+    m_bBandRender = false;
 }
 
 void ChartView::resizeEvent(QResizeEvent* e)

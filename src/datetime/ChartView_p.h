@@ -52,6 +52,11 @@ public:
     // Posts a render request unless one is already queued: however many
     // requests come before the event loop runs, they give one render.
     void PostRenderRequest();
+    // Asks for a render that only the hover text changed: unless a full one
+    // is asked for too, it repaints just the old and the new label's places.
+    void PostHoverRenderRequest();
+    // Renders of the whole cache so far (the hover's band renders not counted).
+    quint64 FullRenderCount() const;
 
     QColor GetColorAxisName() const;
     void SetColorAxisName(const QColor& c);
@@ -124,6 +129,25 @@ private:
     QColor m_colorMouseText{Qt::white};
     QColor m_colorTag{131, 131, 131};
     bool m_bRenderPending = false;
+    bool m_bFullPending = false;
+    bool m_bBandRender = false;
+    quint64 m_nFullRenders = 0;
+    // Where the hover text was drawn last, and what the last full render
+    // mapped with; a band render is only exact while that mapping holds.
+    QRect m_rectLabel;
+    struct Mapping
+    {
+        double hMin, hMax, vMin, vMax;
+        QRect plot;
+        bool operator==(const Mapping& o) const
+        {
+            return hMin == o.hMin && hMax == o.hMax && vMin == o.vMin && vMax == o.vMax && plot == o.plot;
+        }
+    };
+    Mapping m_lastMapping{0, 0, 0, 0, QRect()};
+    Mapping CurrentMapping() const;
+    QRect LabelRect(QPainter* painter) const;
+    bool RenderHoverBand();
 };
 
 // The view of the multi-channel time line.

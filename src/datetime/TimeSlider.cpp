@@ -245,8 +245,9 @@ void TimeSlider::OnUpdateTimeSlider()
     } else if (mouse->text != QStringLiteral(" ") || !mouse->xs.isEmpty()) {
         mouse->Clear();
     }
-    if (mouse->text != text || mouse->value != value)
-        RepaintTimeSlider();
+    // Only the label changed: the view repaints just its old and new place.
+    if ((mouse->text != text || mouse->value != value) && m_pChart)
+        m_pChart->PostHoverRenderRequest();
 }
 
 void TimeSlider::ShowZoomByType(int level)
