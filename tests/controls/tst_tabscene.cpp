@@ -577,6 +577,30 @@ private Q_SLOTS:
         QCOMPARE(added.at(0).at(0).toInt(), 2);
     }
 
+    void dragBackOntoItsOwnStrip()
+    {
+        Strip s(600);
+        for (const char* t : {"a", "b", "c"})
+            s.add(QString::fromLatin1(t));
+        s.click(0);
+        static Strip* s_strip;
+        s_strip = &s;
+        // Dropped on the front half of the tab now at index 1 ("c").
+        g_runner = [](QDrag* drag) {
+            dropAt(s_strip->view, drag->mimeData(), s_strip->at(1, QPointF(4, 20)));
+            return morvu::TabDragOutcome{Qt::MoveAction, s_strip->view->viewport()};
+        };
+        morvu::SetTabDragRunner(runner);
+        QSignalSpy out(s.scene, SIGNAL(SignalDragOutTabBar()));
+        QSignalSpy added(s.scene, SIGNAL(SignalTabDragAdded(int)));
+        dragOut(s, 0);
+        QCOMPARE(s.texts(), (QStringList{"b", "a", "c"}));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).toInt(), 1);
+        QCOMPARE(out.count(), 0);
+        QCOMPARE(s.scene->CurrentIndex(), 1);
+    }
+
     void dragOutDeletions_data()
     {
         QTest::addColumn<int>("what");
