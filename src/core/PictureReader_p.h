@@ -22,8 +22,9 @@ BRENQUIL_AUTOTEST_EXPORT bool sizeAllowed(const QSize& size);
 
 // The picture in path, or a null image when the file is missing, is not a
 // picture Qt can read, is cut short before its data ends (but for what the
-// format's decoder fills in itself, as JPEG does), or claims more than
-// maxPixels. Never decodes a refused picture.
+// format's decoder fills in itself, as JPEG does), claims more than
+// maxPixels, or is of a format whose header need not tell the size decoded
+// (icons and other containers). Never decodes a refused picture.
 BRENQUIL_AUTOTEST_EXPORT QImage readPicture(const QString& path);
 
 } // namespace picture

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
-#include <QTextDocument>
 
 namespace morvu {
 
@@ -34,10 +33,11 @@ int positionOf(int id)
     return id == kCustomizedId ? kCustomizedPos : -1;
 }
 
-// The notice shows rich text as such: user names must stay text.
+// The notice shows rich text as such: user names must stay text. pre-wrap
+// keeps a name's runs of spaces (names are kept untrimmed) and still wraps.
 QString noticeText(const QString& text)
 {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    return QStringLiteral("<span style='white-space:pre-wrap'>%1</span>").arg(text.toHtmlEscaped());
 }
 } // namespace
 

@@ -3,10 +3,45 @@
 
 #include "core/PictureReader_p.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QTemporaryDir>
 
 using namespace BrenquilTest;
+
+namespace {
+// A 16 x 16 icon by its directory whose one entry is a PNG of 16385 x 16384
+// (one bit per pixel, so the file stays small and the picture decodes).
+bool writeIconWithLargerPicture(const QString& path)
+{
+    const quint32 width = 16385;
+    const quint32 height = 16384;
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&png](const char* type, const QByteArray& body) {
+        const QByteArray typed = QByteArray(type, 4) + body;
+        QDataStream s(&png, QIODevice::Append);
+        s << quint32(body.size());
+        png += typed;
+        QDataStream t(&png, QIODevice::Append);
+        t << crc32(typed);
+    };
+    QByteArray ihdr;
+    QDataStream h(&ihdr, QIODevice::WriteOnly);
+    h << width << height << quint8(1) << quint8(0) << quint8(0) << quint8(0) << quint8(0);
+    chunk("IHDR", ihdr);
+    const QByteArray raw(int((1 + (width + 7) / 8) * height), '\0'); // filter byte and bits of each row
+    chunk("IDAT", qCompress(raw, 9).mid(4));                         // the zlib stream without Qt's length
+    chunk("IEND", QByteArray());
+
+    QByteArray ico;
+    QDataStream s(&ico, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << quint16(0) << quint16(1) << quint16(1);                                          // icon, one entry
+    s << quint8(16) << quint8(16) << quint8(0) << quint8(0) << quint16(1) << quint16(32); // claimed 16 x 16
+    s << quint32(png.size()) << quint32(6 + 16);
+    return writeBytes(path, ico + png);
+}
+} // namespace
 
 class tst_PictureReader : public QObject
 {
@@ -30,6 +65,7 @@ void tst_PictureReader::read_data()
     QTest::newRow("truncated jpeg, completed by Qt") << "truncated jpeg" << QSize(200, 150);
     QTest::newRow("truncated png") << "truncated png" << QSize();
     QTest::newRow("header claims 100000 x 100000") << "huge" << QSize();
+    QTest::newRow("icon holding a larger picture than it claims") << "icon" << QSize();
     QTest::newRow("text named .png") << "text" << QSize();
     QTest::newRow("empty file") << "empty" << QSize();
     QTest::newRow("missing") << "missing" << QSize();
@@ -59,6 +95,8 @@ void tst_PictureReader::read()
         QVERIFY(writeTruncated(path, 200, 150, "PNG"));
     else if (kind == QLatin1String("huge"))
         QVERIFY(writePngHeaderOnly(path, 100000, 100000));
+    else if (kind == QLatin1String("icon"))
+        QVERIFY(writeIconWithLargerPicture(path = dir.filePath(QStringLiteral("p.ico"))));
     else if (kind == QLatin1String("text"))
         QVERIFY(writeBytes(path, "not a picture\n"));
     else if (kind == QLatin1String("empty"))

@@ -765,6 +765,7 @@ void tst_ScheduleWidget::namesAsText_data()
     QTest::newRow("R&D") << QStringLiteral("R&D");
     QTest::newRow("<b>x</b>") << QStringLiteral("<b>x</b>");
     QTest::newRow("&lt;") << QStringLiteral("&lt;");
+    QTest::newRow("runs of spaces") << QStringLiteral("  Lobby   2 ");
 }
 
 void tst_ScheduleWidget::namesAsText()
