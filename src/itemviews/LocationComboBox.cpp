@@ -219,9 +219,11 @@ void LocationComboBox::ShowCompletionList()
     }
 
     view->setFixedWidth(w);
+    // The layout keeps a window's minimum size from the last opening: update
+    // it first, or a narrower pop-up would keep the old width.
+    container->layout()->activate();
     container->setGeometry(x, y, w, h);
-    if (container->layout())
-        container->layout()->activate();
+    container->layout()->activate();
     if (container->isHidden()) {
         container->show();
         container->update();

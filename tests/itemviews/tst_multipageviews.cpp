@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 using morvu::CMultiPageTableView;
@@ -314,10 +314,9 @@ void tst_MultiPageViews::tableFitToView()
     morvu::TableView* table = t.view.GetTableView();
     const int rowHeight = table->sizeHintForRow(0);
     auto expected = [&] {
-        const int available = table->height() - (table->header()->sizeHint().height() + 2)
-                              - (table->horizontalScrollBar()->isVisible()
-                                     ? table->horizontalScrollBar()->sizeHint().height() + 2
-                                     : 0);
+        const int available =
+            table->height() - (table->header()->sizeHint().height() + 2)
+            - (table->horizontalScrollBar()->isVisible() ? table->horizontalScrollBar()->sizeHint().height() + 2 : 0);
         int rows = available / rowHeight - (available % rowHeight == 0 ? 1 : 0);
         return qMax(rows, 1);
     };
@@ -444,10 +443,7 @@ struct Tree
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
     }
-    int perPage() const
-    {
-        return (tree->height() - tree->header()->height()) / tree->sizeHintForRow(0);
-    }
+    int perPage() const { return (tree->height() - tree->header()->height()) / tree->sizeHintForRow(0); }
     QList<int> shownRows() const
     {
         QList<int> rows;
