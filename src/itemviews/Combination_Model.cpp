@@ -667,7 +667,9 @@ void Combination_ModelPrivate::OnSourceRowsAboutToBeRemoved(QModelIndex miSource
     QAbstractItemModel* model = SenderModel();
     if (!model || m_vecResetting.contains(model) || iStart < 0 || iEnd < iStart)
         return;
-    MappingParam* record = FindRecord(model, miSourceParent, false);
+    // Made now if missing: a record made later, before the source has removed
+    // the rows, would count them.
+    MappingParam* record = FindRecord(model, miSourceParent, true);
     if (!record || record->iGapSize > 0)
         return;
     const int last = qMin(iEnd, record->iRows - 1);

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 
+#include <utility>
+
 namespace morvu {
 
 namespace {
@@ -23,6 +25,7 @@ struct WildcardToken
     QChar ch;
     QVector<QPair<QChar, QChar>> ranges;
     bool negated = false;
+    bool caseInsensitive = false;
 
     bool matches(QChar c) const
     {
@@ -32,10 +35,17 @@ struct WildcardToken
         case Char:
             return ch == c;
         case Set: {
-            bool in = false;
-            for (const auto& range : ranges)
-                in = in || (c >= range.first && c <= range.second);
-            return in != negated;
+            // Ranges keep the pattern's case; a case-insensitive set also
+            // takes the character's other cases, as QRegExp does.
+            auto in = [this](QChar x) {
+                for (const auto& range : ranges) {
+                    if (x >= range.first && x <= range.second)
+                        return true;
+                }
+                return false;
+            };
+            const bool found = in(c) || (caseInsensitive && (in(c.toUpper()) || in(c.toLower())));
+            return found != negated;
         }
         case Star:
             break;
@@ -56,22 +66,27 @@ bool parseWildcard(const QString& pattern, Qt::CaseSensitivity cs, QVector<Wildc
         } else if (c == QLatin1Char('?')) {
             tokens.append({WildcardToken::Any, QChar(), {}});
         } else if (c == QLatin1Char('[')) {
+            // Only "^" negates: in Qt's wildcards "[!a]" is the set of "!" and "a".
             WildcardToken set{WildcardToken::Set, QChar(), {}};
+            set.caseInsensitive = cs == Qt::CaseInsensitive;
             int j = i + 1;
-            if (j < pattern.size() && (pattern.at(j) == QLatin1Char('!') || pattern.at(j) == QLatin1Char('^'))) {
+            if (j < pattern.size() && pattern.at(j) == QLatin1Char('^')) {
                 set.negated = true;
                 ++j;
             }
             bool first = true;
             for (; j < pattern.size() && (first || pattern.at(j) != QLatin1Char(']')); ++j) {
                 first = false;
-                QChar low = fold(pattern.at(j));
+                QChar low = pattern.at(j);
                 QChar high = low;
                 if (j + 2 < pattern.size() && pattern.at(j + 1) == QLatin1Char('-')
                     && pattern.at(j + 2) != QLatin1Char(']')) {
-                    high = fold(pattern.at(j + 2));
+                    high = pattern.at(j + 2);
                     j += 2;
                 }
+                // A reversed range means the same as its ordered form.
+                if (high < low)
+                    std::swap(low, high);
                 set.ranges.append({low, high});
             }
             if (j >= pattern.size())

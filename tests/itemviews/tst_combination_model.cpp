@@ -683,6 +683,63 @@ private Q_SLOTS:
         BrenquilTest::saveGrab(&view, QStringLiteral("combination_model_tree"));
     }
 
+    // Between a source's announcement of a removal and its end, hosts may
+    // read the model (mapping the rows about to go) and change other sources.
+    void removalWindow_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("read, no tester") << QStringLiteral("read");
+        QTest::newRow("read, tester") << QStringLiteral("read tester");
+        QTest::newRow("insert into an earlier source") << QStringLiteral("insert tester");
+        QTest::newRow("remove an earlier source") << QStringLiteral("remove tester");
+    }
+
+    void removalWindow()
+    {
+        QFETCH(QString, during);
+        Combination_Model model;
+        model.SetColumnCount(2);
+        std::unique_ptr<Tester> tester;
+        if (during.contains(QLatin1String("tester")))
+            tester.reset(new Tester(&model, qtTest));
+        std::unique_ptr<QStandardItemModel> f(makeTree(QStringLiteral("f"), 2, 1));
+        std::unique_ptr<QStandardItemModel> t(makeTree(QStringLiteral("t"), 3, 3));
+        QVERIFY(model.AddModel(f.get()));
+        QVERIFY(model.AddModel(t.get()));
+        QTreeView view;
+        view.setModel(&model);
+        // Nothing has read below t1 yet (unless the tester walked there).
+        const QPersistentModelIndex kept = model.MapFromSource(t->index(2, 0, t->index(2, 0)));
+        const QPersistentModelIndex other = model.MapFromSource(f->index(1, 0));
+        view.selectionModel()->select(other, QItemSelectionModel::Select);
+        QModelIndex mapped;
+        connect(t.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [&](const QModelIndex& parent, int first) {
+            mapped = model.MapFromSource(t->index(first, 0, parent));
+            if (during.startsWith(QLatin1String("insert")))
+                f->insertRow(0, new QStandardItem(QStringLiteral("fn")));
+            else if (during.startsWith(QLatin1String("remove")))
+                QVERIFY(model.RemoveModel(f.get()));
+        });
+
+        t->item(1)->removeRow(0);
+
+        QList<QAbstractItemModel*> live{t.get()};
+        if (!during.startsWith(QLatin1String("remove")))
+            live.prepend(f.get());
+        QCOMPARE(dumpProxy(model), dumpSources(live));
+        QCOMPARE(model.rowCount(model.MapFromSource(t->index(1, 0))), 2);
+        // Announced rows are gone from the model while the source still has them.
+        QVERIFY(!mapped.isValid());
+        QCOMPARE(kept.data().toString(), QStringLiteral("t2.2"));
+        QCOMPARE(model.MapToSource(kept), t->index(2, 0, t->index(2, 0)));
+        if (during.startsWith(QLatin1String("remove"))) {
+            QVERIFY(!other.isValid());
+        } else {
+            QCOMPARE(other.data().toString(), QStringLiteral("f1"));
+            QVERIFY(view.selectionModel()->isSelected(other));
+        }
+    }
+
     void scripts_data()
     {
         QTest::addColumn<bool>("rootRows");

@@ -122,8 +122,11 @@ void tst_ComboBox::filtering_data()
     QTest::newRow("backslash") << "\\" << QStringList();
     QTest::newRow("no match") << "xyz" << QStringList();
     QTest::newRow("set") << "[1e]" << QStringList({"Camera 1", "Decade"});
-    QTest::newRow("negated set") << "c[!a]" << QStringList();
+    QTest::newRow("negated set") << "c[^a]" << QStringList();
+    QTest::newRow("exclamation mark in a set") << "c[!a]" << QStringList({"Camera 1", "Decade", "Car"});
     QTest::newRow("range") << "[0-9]" << QStringList({"Camera 1"});
+    QTest::newRow("reversed range") << "[9-0]" << QStringList({"Camera 1"});
+    QTest::newRow("range across the cases") << "c[Z-a]" << QStringList({"Camera 1", "Decade", "Car"});
 }
 
 void tst_ComboBox::filtering()
