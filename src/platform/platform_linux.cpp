@@ -1,5 +1,6 @@
 #include "platform/platform_p.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -90,6 +91,19 @@ __attribute__((constructor)) void libraryEntry()
     onLibraryLoad();
 }
 } // namespace
+
+QString existingFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    if (QFileInfo::exists(path))
+        return path;
+    QString slashed = path;
+    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (slashed != path && QFileInfo::exists(slashed))
+        return slashed;
+    return QString();
+}
 
 } // namespace platform
 } // namespace morvu

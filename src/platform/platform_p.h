@@ -6,6 +6,7 @@
 // the library entry) goes through these functions.
 #include "brenquil_internal_p.h"
 
+#include <QString>
 #include <QtGui/qwindowdefs.h>
 
 namespace morvu {
@@ -42,6 +43,11 @@ BRENQUIL_AUTOTEST_EXPORT void clearCapsLockStateOverride();
 BRENQUIL_AUTOTEST_EXPORT void removePopupDropShadow(WId window);
 // For tests: how many times removePopupDropShadow ran in this process.
 BRENQUIL_AUTOTEST_EXPORT int popupDropShadowCalls();
+
+// The file a host path names: the path as given when it exists, else its copy
+// with backslashes turned into slashes (hosts written for Windows pass those);
+// empty when neither exists.
+BRENQUIL_AUTOTEST_EXPORT QString existingFilePath(const QString& path);
 
 } // namespace platform
 } // namespace morvu
