@@ -474,11 +474,22 @@ void ConfigurableLayoutWidget::paintEvent(QPaintEvent* event)
         if (!cell.rect.isValid())
             continue;
         if (cell.merged) {
+            // The unit cells inside: their shared edges drawn once each as
+            // lines (a rectangle per unit cell costs too much at 64 x 64).
             painter.setPen(dashed);
-            for (int i = 0; i < cell.rowSpan; ++i) {
-                for (int j = 0; j < cell.columnSpan; ++j)
-                    painter.drawRect(UnitRect(cell.row + i, cell.column + j));
+            QVector<QLine> lines;
+            lines.reserve(2 * (cell.rowSpan + cell.columnSpan));
+            const QRect first = UnitRect(cell.row, cell.column);
+            const QRect last = UnitRect(cell.row + cell.rowSpan - 1, cell.column + cell.columnSpan - 1);
+            for (int i = 0; i <= cell.rowSpan; ++i) {
+                const int y = first.top() + i * m_iUnitHeight;
+                lines.append(QLine(first.left(), y, last.right() + 1, y));
             }
+            for (int j = 0; j <= cell.columnSpan; ++j) {
+                const int x = first.left() + j * m_iUnitWidth;
+                lines.append(QLine(x, first.top(), x, last.bottom() + 1));
+            }
+            painter.drawLines(lines);
         }
         painter.setPen(solid);
         painter.drawRect(cell.rect);
