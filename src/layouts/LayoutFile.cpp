@@ -109,7 +109,12 @@ void appendLayoutEntry(GenericDS& root, const LayoutElementConfig& config, const
     entry.CreateChild(QStringLiteral("ColumnStretch")).SetValue(config.GetLayoutColumnstretch());
     GenericDS items = entry.CreateChild(QStringLiteral("ElementItems"));
     // The cells are copied as stored: the build applies its own limits.
-    for (const struLayoutElementData& item : *config.GetElementItems()) {
+    appendLayoutCells(items, *config.GetElementItems());
+}
+
+void appendLayoutCells(GenericDS& items, const QVector<struLayoutElementData>& cells)
+{
+    for (const struLayoutElementData& item : cells) {
         GenericDS cell = items.CreateChild(QStringLiteral("Element"));
         cell.SetAttribute(QStringLiteral("row"), QString::number(item.row));
         cell.SetAttribute(QStringLiteral("column"), QString::number(item.column));

@@ -40,6 +40,8 @@ BRENQUIL_AUTOTEST_EXPORT int removeLayoutEntries(GenericDS& root, struSplitTypeD
 // Appends an entry with config's counts, stretches and cells under name and type.
 BRENQUIL_AUTOTEST_EXPORT void appendLayoutEntry(GenericDS& root, const LayoutElementConfig& config, const QString& name,
                                                 struSplitTypeData::SplitType type);
+// Appends one "Element" per cell to an entry's "ElementItems".
+BRENQUIL_AUTOTEST_EXPORT void appendLayoutCells(GenericDS& items, const QVector<struLayoutElementData>& cells);
 
 } // namespace morvu
 
