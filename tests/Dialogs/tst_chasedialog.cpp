@@ -66,19 +66,8 @@ class tst_ChaseDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_safety.setSingleShot(true);
-        m_safety.start(8000);
-        connect(
-            &m_safety, &QTimer::timeout, this,
-            [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            },
-            Qt::UniqueConnection);
-    }
-    void cleanup() { m_safety.stop(); }
+    void init() { m_safety.arm(); }
+    void cleanup() { m_safety.disarm(); }
 
     void frame_data();
     void frame();
@@ -96,7 +85,7 @@ private Q_SLOTS:
     void look();
 
 private:
-    QTimer m_safety;
+    BrenquilTest::ModalSafety m_safety;
 };
 
 void tst_ChaseDialog::frame_data()

@@ -32,19 +32,8 @@ class tst_Progress : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_safety.setSingleShot(true);
-        m_safety.start(8000);
-        connect(
-            &m_safety, &QTimer::timeout, this,
-            [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            },
-            Qt::UniqueConnection);
-    }
-    void cleanup() { m_safety.stop(); }
+    void init() { m_safety.arm(); }
+    void cleanup() { m_safety.disarm(); }
 
     void form();
     void fractions_data();
@@ -55,7 +44,7 @@ private Q_SLOTS:
     void look();
 
 private:
-    QTimer m_safety;
+    BrenquilTest::ModalSafety m_safety;
 };
 
 void tst_Progress::form()

@@ -34,19 +34,8 @@ class tst_TipDialogWithButtom : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        m_safety.setSingleShot(true);
-        m_safety.start(8000);
-        connect(
-            &m_safety, &QTimer::timeout, this,
-            [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            },
-            Qt::UniqueConnection);
-    }
-    void cleanup() { m_safety.stop(); }
+    void init() { m_safety.arm(); }
+    void cleanup() { m_safety.disarm(); }
 
     void form();
     void answers_data();
@@ -56,7 +45,7 @@ private Q_SLOTS:
     void look();
 
 private:
-    QTimer m_safety;
+    BrenquilTest::ModalSafety m_safety;
 };
 
 void tst_TipDialogWithButtom::form()

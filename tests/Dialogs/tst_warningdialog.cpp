@@ -54,21 +54,10 @@ class tst_WarningDialog : public QObject
 private Q_SLOTS:
     // Rejects whatever is still modal late in a case, so no case can hang; a
     // case that ends in time stops it.
-    void init()
-    {
-        m_safety.setSingleShot(true);
-        m_safety.start(8000);
-        connect(
-            &m_safety, &QTimer::timeout, this,
-            [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            },
-            Qt::UniqueConnection);
-    }
+    void init() { m_safety.arm(); }
     void cleanup()
     {
-        m_safety.stop();
+        m_safety.disarm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void form();
@@ -86,7 +75,7 @@ private Q_SLOTS:
     void look();
 
 private:
-    QTimer m_safety;
+    BrenquilTest::ModalSafety m_safety;
 };
 
 void tst_WarningDialog::form()

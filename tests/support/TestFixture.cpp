@@ -2,6 +2,7 @@
 
 #include "core/GuiTextCodec.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -110,6 +111,24 @@ QString saveGrab(QWidget* widget, const QString& name)
     const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(file, "PNG");
     return file;
+}
+
+void ModalSafety::arm(int ms)
+{
+    m_timer.setSingleShot(true);
+    if (!m_connected) {
+        connect(&m_timer, &QTimer::timeout, this, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        m_connected = true;
+    }
+    m_timer.start(ms);
+}
+
+void ModalSafety::disarm()
+{
+    m_timer.stop();
 }
 
 namespace {

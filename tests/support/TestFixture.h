@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 #include <QtTest>
 
 class QTextCodec;
@@ -62,6 +63,19 @@ void drag(QWidget* target, const QPoint& from, const QPoint& to);
 // Saves a widget's rendering next to the test binary (in "screenshots/"), so a
 // person can look at it. Returns the file path.
 QString saveGrab(QWidget* widget, const QString& name);
+
+// Rejects whatever dialog is still modal when it fires, so a case that forgot
+// to end its exec cannot hang the run; a case that ends in time disarms it.
+class ModalSafety : public QObject
+{
+public:
+    void arm(int ms = 8000);
+    void disarm();
+
+private:
+    QTimer m_timer;
+    bool m_connected = false;
+};
 
 // Benchmarks only: drops the offscreen platform's "does not support raise()"
 // and "propagateSizeHints()" warnings, which would bury the results; every other
