@@ -90,7 +90,7 @@ bool ChartView::RenderHoverBand()
     // Exact only while everything but the hover text is as the last full
     // render left it; the series keep their answers (RowContainsY) because
     // they are all painted again, only clipped.
-    if (m_pixCache.isNull() || m_pixCache.size() != size() || !(CurrentMapping() == m_lastMapping))
+    if (m_pixCache.isNull() || m_pixCache.size() != size() || !(CurrentMapping() == m_lastMapping) || !StyleUnchanged())
         return false;
     const QBrush background = palette().brush(backgroundRole());
     QPainter painter(&m_pixCache);
@@ -149,11 +149,15 @@ void ChartView::RenderPixmap()
     Draw(&painter);
     m_rectLabel = LabelRect(&painter);
     m_lastMapping = CurrentMapping();
+    m_lastStyle = CurrentStyle();
+    m_lastBackground = background;
+    m_lastForeground = palette().color(foregroundRole());
+    m_lastFont = font();
     painter.end();
     update();
 }
 
-void ChartView::Draw(QPainter* painter)
+ChartStyleOption ChartView::CurrentStyle()
 {
     ChartStyleOption option;
     FillStyleOption(&option);
@@ -164,6 +168,29 @@ void ChartView::Draw(QPainter* painter)
     option.colorMouseText = m_colorMouseText;
     option.colorTag = m_colorTag;
     option.colorMidLine = m_colorMidLine;
+    return option;
+}
+
+bool ChartView::StyleUnchanged()
+{
+    const ChartStyleOption o = CurrentStyle();
+    const ChartStyleOption& l = m_lastStyle;
+    return o.colorAxisName == l.colorAxisName && o.colorAxisText == l.colorAxisText
+           && o.colorAxisSmallText == l.colorAxisSmallText && o.colorScaleLine == l.colorScaleLine
+           && o.pixGroove.cacheKey() == l.pixGroove.cacheKey() && o.pixTag.cacheKey() == l.pixTag.cacheKey()
+           && o.colorTag == l.colorTag && o.colorMouseText == l.colorMouseText
+           && o.colorTopBackground == l.colorTopBackground && o.colorGridLine == l.colorGridLine
+           && o.colorLeftChartBackground == l.colorLeftChartBackground
+           && o.colorRightChartBackground == l.colorRightChartBackground
+           && o.colorSelectGridLine == l.colorSelectGridLine && o.openSelectRect == l.openSelectRect
+           && o.colorSelectRect == l.colorSelectRect && o.selectRectOpacity == l.selectRectOpacity
+           && o.colorMidLine == l.colorMidLine && palette().brush(backgroundRole()) == m_lastBackground
+           && palette().color(foregroundRole()) == m_lastForeground && font() == m_lastFont;
+}
+
+void ChartView::Draw(QPainter* painter)
+{
+    ChartStyleOption option = CurrentStyle();
     DrawSeries(painter, &option);
 }
 

@@ -4,10 +4,12 @@
 // Internal: the drawing surfaces of the time lines.
 #include "brenquil_internal_p.h"
 #include "datetime/ChartAxis_p.h"
+#include "datetime/ChartSeries_p.h"
 
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
 
@@ -146,6 +148,14 @@ private:
     };
     Mapping m_lastMapping{0, 0, 0, 0, QRect()};
     Mapping CurrentMapping() const;
+    // The colours, pixmaps, palette and font the last full render used: the
+    // setters do not render, so a band render after one would mix looks.
+    ChartStyleOption m_lastStyle;
+    QBrush m_lastBackground;
+    QColor m_lastForeground;
+    QFont m_lastFont;
+    ChartStyleOption CurrentStyle();
+    bool StyleUnchanged();
     QRect LabelRect(QPainter* painter) const;
     bool RenderHoverBand();
 };

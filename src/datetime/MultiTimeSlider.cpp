@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <climits>
@@ -570,8 +571,13 @@ void MultiTimeSlider::mousePressEvent(QMouseEvent* e)
         return;
     const QPoint pos = e->pos();
     m_ptPress = pos;
-    if (InRow0Band(pos))
+    if (InRow0Band(pos)) {
+        // A host may delete the time line from its handler.
+        const QPointer<MultiTimeSlider> self(this);
         Q_EMIT SignalClicked(0);
+        if (!self)
+            return;
+    }
     if (!PlotContains(pos))
         return;
     m_bLeftPressed = true;
@@ -640,8 +646,10 @@ void MultiTimeSlider::mouseReleaseEvent(QMouseEvent* e)
         return;
     const time_t t = time_t(AxisToClock(PlotValueAt(pos.x())));
     if (pos.x() == pressX) {
+        const QPointer<MultiTimeSlider> self(this);
         Q_EMIT SignalMouseClick(t);
-        Q_EMIT SignalMouseClick(0, t);
+        if (self)
+            Q_EMIT SignalMouseClick(0, t);
     } else {
         const time_t tPress = time_t(AxisToClock(m_dPressMin + pressOffset));
         Q_EMIT SignalSelect(0, tPress, t);
@@ -651,8 +659,10 @@ void MultiTimeSlider::mouseReleaseEvent(QMouseEvent* e)
 void MultiTimeSlider::enterEvent(QEvent* e)
 {
     TimeSlider::enterEvent(e);
+    const QPointer<MultiTimeSlider> self(this);
     Q_EMIT SignalMouseEnter();
-    m_pHoverTimer->start(5000);
+    if (self)
+        m_pHoverTimer->start(5000);
 }
 
 void MultiTimeSlider::leaveEvent(QEvent* e)
@@ -661,7 +671,10 @@ void MultiTimeSlider::leaveEvent(QEvent* e)
     if (auto* mouse = seriesOf<MouseTextSeries>(m_pChart, 2))
         mouse->Clear();
     m_pHoverTimer->stop();
+    const QPointer<MultiTimeSlider> self(this);
     Q_EMIT SignalMouseLeave();
+    if (!self)
+        return;
     if (m_pChart && m_pChart->cursor().shape() == Qt::OpenHandCursor)
         m_pChart->unsetCursor();
     RepaintTimeSlider();

@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -226,10 +227,15 @@ bool SingleTimeSlider::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pChart) {
         if (event->type() == QEvent::Enter) {
             // Back within the delay: the leave is forgotten, no new enter.
-            if (m_leaveTimer.isActive())
+            if (m_leaveTimer.isActive()) {
                 m_leaveTimer.stop();
-            else
+            } else {
+                // A host may delete the time line from its handler.
+                const QPointer<SingleTimeSlider> self(this);
                 Q_EMIT SignalMouseEnter();
+                if (!self)
+                    return true;
+            }
             m_pHoverTimer->start(5000);
         } else if (event->type() == QEvent::Leave) {
             if (m_pChart->series.size() > MousePos)

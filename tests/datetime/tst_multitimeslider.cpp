@@ -131,6 +131,8 @@ private Q_SLOTS:
     void simplifyMode();
     void badRowsAndIndices();
     void hoverRendersItsBand();
+    void deletedFromItsSignals_data();
+    void deletedFromItsSignals();
 };
 
 void tst_MultiTimeSlider::signalOrder()
@@ -737,7 +739,57 @@ void tst_MultiTimeSlider::hoverRendersItsBand()
     f.w->SetSelectIndex(2);
     f.deliver();
     QCOMPARE(f.view()->FullRenderCount(), full + 1);
+    // A colour set since (its setter renders nothing): the next hover shows
+    // it everywhere, as a full render would.
+    f.view()->SetColorLeftChartBackground(QColor(90, 10, 10));
+    f.mouse(QEvent::MouseMove, QPoint(460, 100), Qt::NoButton, Qt::NoButton);
+    const QImage restyled = f.image();
+    f.view()->RenderPixmap();
+    QCOMPARE(f.image(), restyled);
     BrenquilTest::saveGrab(f.w.data(), QStringLiteral("multitimeslider_hover"));
+}
+
+void tst_MultiTimeSlider::deletedFromItsSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("clicked") << 0;
+    QTest::newRow("mouse click") << 1;
+    QTest::newRow("enter") << 2;
+    QTest::newRow("leave") << 3;
+}
+
+// A host may delete the time line from any of its handlers; the rest of the
+// event must not touch it (ASan reports a use after free otherwise).
+void tst_MultiTimeSlider::deletedFromItsSignals()
+{
+    QFETCH(int, signal);
+    Fixture f(2);
+    f.add(0, 0, 86400);
+    f.deliver();
+    QPointer<MultiTimeSlider> watched(f.w.data());
+    auto drop = [&f] { delete f.w.take(); };
+    if (signal == 0)
+        connect(f.w.data(), &MultiTimeSlider::SignalClicked, f.w.data(), drop);
+    else if (signal == 1)
+        connect(f.w.data(), QOverload<time_t>::of(&MultiTimeSlider::SignalMouseClick), f.w.data(), drop);
+    else if (signal == 2)
+        connect(f.w.data(), &MultiTimeSlider::SignalMouseEnter, f.w.data(), drop);
+    else
+        connect(f.w.data(), &MultiTimeSlider::SignalMouseLeave, f.w.data(), drop);
+    const QPoint at(f.xOf(21600), rowY(0));
+    if (signal <= 1) {
+        f.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        if (watched)
+            f.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    } else {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(f.w.data(), &enter);
+        if (watched) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(f.w.data(), &leave);
+        }
+    }
+    QVERIFY(!watched);
 }
 
 BRENQUIL_TEST_MAIN(tst_MultiTimeSlider)

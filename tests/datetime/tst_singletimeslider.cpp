@@ -119,6 +119,7 @@ private Q_SLOTS:
     void clockAfterZoneChange();
     void looks();
     void enterAndLeave();
+    void deletedOnEnter();
 };
 
 void tst_SingleTimeSlider::interface()
@@ -425,6 +426,22 @@ void tst_SingleTimeSlider::enterAndLeave()
     QCOMPARE(mouse->text.left(2), QStringLiteral("06"));
     QApplication::sendEvent(f.view(), &leave);
     QCOMPARE(mouse->text, QStringLiteral(" "));
+}
+
+// A host may delete the time line when the pointer enters; the rest of the
+// enter must not touch it (ASan reports a use after free otherwise).
+void tst_SingleTimeSlider::deletedOnEnter()
+{
+    Fixture f;
+    QSignalSpy left(f.w.data(), &TimeSlider::SignalMouseLeave);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(f.view(), &leave);
+    QTRY_COMPARE(left.count(), 1);
+    QPointer<SingleTimeSlider> watched(f.w.data());
+    connect(f.w.data(), &TimeSlider::SignalMouseEnter, f.w.data(), [&f] { delete f.w.take(); });
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.view(), &enter);
+    QVERIFY(!watched);
 }
 
 BRENQUIL_TEST_MAIN(tst_SingleTimeSlider)
