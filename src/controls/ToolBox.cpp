@@ -360,8 +360,11 @@ void CustomToolBox::OnButtonClicked()
     // Read before emitting: a slot may remove this very page.
     const int index = IndexOf(d->m_pages.at(at).widget);
     const bool expanded = button->IsSelected();
+    // The first slot may also delete the whole box.
+    const QPointer<CustomToolBox> self(this);
     emit SignalClickedItem(index);
-    emit SignalClickedItem(index, expanded);
+    if (self)
+        emit SignalClickedItem(index, expanded);
 }
 
 void CustomToolBox::OnWidgetDestroyed(QObject* object)

@@ -293,6 +293,24 @@ private Q_SLOTS:
         QCOMPARE(layoutOrder(box), (QStringList{"[Zero]", "p0"}));
     }
 
+    // A host closing the whole panel on a title click: the box is gone before
+    // its second click signal would go out.
+    void boxDeletedFromItsOwnClick()
+    {
+        auto* box = new CustomToolBox;
+        box->AddItem(page(QStringLiteral("p0")), QStringLiteral("Zero"));
+        box->resize(200, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QPointer<CustomToolBox> alive = box;
+        int withState = 0;
+        connect(box, qOverload<int>(&CustomToolBox::SignalClickedItem), this, [&](int) { delete box; });
+        connect(box, qOverload<int, bool>(&CustomToolBox::SignalClickedItem), this, [&](int, bool) { ++withState; });
+        QTest::mouseClick(buttons(*box).at(0), Qt::LeftButton);
+        QVERIFY(!alive);
+        QCOMPARE(withState, 0);
+    }
+
     void destroyedWithPages()
     {
         auto* box = new CustomToolBox;
