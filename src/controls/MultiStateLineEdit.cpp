@@ -1,4 +1,5 @@
 #include "controls/MultiStateLineEdit.h"
+#include "controls/MultiState_p.h"
 
 #include <QStyle>
 
@@ -6,12 +7,7 @@ namespace morvu {
 
 MultiStateLineEdit::MultiStateLineEdit(QWidget* parent) : LineEdit(parent)
 {
-    m_stateNames.insert(QStringLiteral("NORMAL"), NORMAL);
-    m_stateNames.insert(QStringLiteral("3"), NORMAL);
-    m_stateNames.insert(QStringLiteral("ERROR"), ERROR);
-    m_stateNames.insert(QStringLiteral("1"), ERROR);
-    m_stateNames.insert(QStringLiteral("TIP"), TIP);
-    m_stateNames.insert(QStringLiteral("2"), TIP);
+    multistate::fillNames(m_stateNames);
     qRegisterMetaType<MultiStateLineEdit::State>("morvu::MultiStateLineEdit::State");
 }
 
@@ -20,10 +16,7 @@ MultiStateLineEdit::~MultiStateLineEdit() = default;
 void MultiStateLineEdit::setLineEditState(MultiStateLineEdit::State state)
 {
     setState(getStringFromEnum(state));
-    // Style-sheet selectors on [state=...] are evaluated at polish time only.
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    multistate::repolish(this);
 }
 
 void MultiStateLineEdit::paintEvent(QPaintEvent* e)
@@ -44,14 +37,7 @@ void MultiStateLineEdit::setState(QString state)
 
 QString MultiStateLineEdit::getStringFromEnum(State state) const
 {
-    switch (state) {
-    case TIP:
-        return QStringLiteral("Tip");
-    case NORMAL:
-        return QStringLiteral("Normal");
-    default:
-        return QStringLiteral("Error");
-    }
+    return multistate::text(state);
 }
 
 } // namespace morvu

@@ -1,4 +1,5 @@
 #include "controls/ToolButton.h"
+#include "controls/MultiState_p.h"
 
 #include <QCursor>
 #include <QHelpEvent>
@@ -14,12 +15,7 @@ namespace morvu {
 
 MultiStatePushButton::MultiStatePushButton(QWidget* parent) : QPushButton(parent)
 {
-    m_stateNames.insert(QStringLiteral("NORMAL"), NORMAL);
-    m_stateNames.insert(QStringLiteral("3"), NORMAL);
-    m_stateNames.insert(QStringLiteral("ERROR"), ERROR);
-    m_stateNames.insert(QStringLiteral("1"), ERROR);
-    m_stateNames.insert(QStringLiteral("TIP"), TIP);
-    m_stateNames.insert(QStringLiteral("2"), TIP);
+    multistate::fillNames(m_stateNames);
     qRegisterMetaType<MultiStatePushButton::State>("morvu::MultiStatePushButton::State");
 }
 
@@ -28,10 +24,7 @@ MultiStatePushButton::~MultiStatePushButton() = default;
 void MultiStatePushButton::setButtonState(MultiStatePushButton::State state)
 {
     setState(getStringFromEnum(state));
-    // Style-sheet selectors on [state=...] are evaluated at polish time only.
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+    multistate::repolish(this);
 }
 
 void MultiStatePushButton::paintEvent(QPaintEvent* e)
@@ -52,14 +45,7 @@ void MultiStatePushButton::setState(QString state)
 
 QString MultiStatePushButton::getStringFromEnum(State state) const
 {
-    switch (state) {
-    case TIP:
-        return QStringLiteral("Tip");
-    case NORMAL:
-        return QStringLiteral("Normal");
-    default:
-        return QStringLiteral("Error");
-    }
+    return multistate::text(state);
 }
 
 // ---------------------------------------------------------------------------
