@@ -99,8 +99,8 @@ public:
         QRect rect;
         xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, window), nullptr);
         if (g) {
-            xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
-                m_c, xcb_translate_coordinates(m_c, window, g->root, 0, 0), nullptr);
+            xcb_translate_coordinates_reply_t* t =
+                xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, window, g->root, 0, 0), nullptr);
             if (t)
                 rect = QRect(t->dst_x, t->dst_y, g->width, g->height);
             std::free(t);
@@ -236,8 +236,8 @@ private Q_SLOTS:
             QTRY_COMPARE(x.geometry(id), m_screen);
             QVERIFY(x.viewableManaged(id));
             // Frameless adds KDE's hint that no decoration is wanted.
-            QCOMPARE(x.atoms(id, "_NET_WM_WINDOW_TYPE"),
-                     (QList<xcb_atom_t>{x.atom("_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"), x.atom("_NET_WM_WINDOW_TYPE_NORMAL")}));
+            QCOMPARE(x.atoms(id, "_NET_WM_WINDOW_TYPE"), (QList<xcb_atom_t>{x.atom("_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"),
+                                                                            x.atom("_NET_WM_WINDOW_TYPE_NORMAL")}));
             QVERIFY(x.atoms(id, "_NET_WM_STATE").contains(x.atom("_NET_WM_STATE_ABOVE")));
         }
 #endif
