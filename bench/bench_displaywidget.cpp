@@ -158,8 +158,8 @@ private Q_SLOTS:
         const QString name =
             target == QLatin1String("DisplayWidget") ? QStringLiteral("DisplayWidget %1%").arg(double(scale)) : target;
         m_results[frame.height()][name] = f;
-        qInfo("%dx%d %s: mean %.2f ms, p95 %.2f ms per frame", frame.width(), frame.height(), qPrintable(name),
-              f.mean, f.p95);
+        qInfo("%dx%d %s: mean %.2f ms, p95 %.2f ms per frame", frame.width(), frame.height(), qPrintable(name), f.mean,
+              f.p95);
     }
 
     void cleanupTestCase()

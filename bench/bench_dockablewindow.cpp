@@ -105,8 +105,8 @@ private Q_SLOTS:
         const double settled = double(settledNs) / rounds / 1000.0;
         m_call[reference][side] = perCall;
         m_settled[reference][side] = settled;
-        qInfo("%dx%d %s: %.1f us per call, %.1f us with the events it leaves; %d of %d widgets native afterwards",
-              side, side, reference ? "new QGridLayout" : "SetDockWidget", perCall, settled, native, widgets);
+        qInfo("%dx%d %s: %.1f us per call, %.1f us with the events it leaves; %d of %d widgets native afterwards", side,
+              side, reference ? "new QGridLayout" : "SetDockWidget", perCall, settled, native, widgets);
     }
 
     // Linear growth: the cost of a further pane stays the same from one grid
