@@ -34,6 +34,21 @@ QImage fastScaled(const QImage& source, const QSize& size)
     painter.drawImage(QRect(QPoint(0, 0), size), source);
     return out;
 }
+
+// The same into a pixmap of that size, whose memory is reused from frame to
+// frame while size and alpha channel stay. Opaque detection is off, so that a
+// stream of opaque ARGB32 frames keeps one pixmap.
+void stretchInto(QPixmap& target, const QImage& source, const QSize& size)
+{
+    if (target.size() != size || target.hasAlphaChannel() != source.hasAlphaChannel()
+        || source.devicePixelRatio() != 1.0 || target.devicePixelRatio() != 1.0) {
+        target = QPixmap::fromImage(fastScaled(source, size), Qt::NoOpaqueDetection);
+        return;
+    }
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(0, 0), size), source);
+}
 } // namespace
 
 FullScreenWidget::FullScreenWidget(QWidget* parent) : QWidget(parent)
@@ -261,11 +276,12 @@ void DisplayWidget::setScale(float percent)
     }
     // The pixmap is made by the paint, at the widget's size: one made here
     // at the reduced size (a whole 4K frame at 100 %) would be dropped unseen.
-    m_scaledPixmap = QPixmap();
-    if (size.isEmpty())
+    if (size.isEmpty()) {
         m_scaledImage = QImage();
-    else
+        m_scaledPixmap = QPixmap();
+    } else {
         m_scaledImage = fastScaled(m_image, size);
+    }
     m_fScale = percent;
     m_bDirty = true;
     repaint();
@@ -278,7 +294,7 @@ void DisplayWidget::paintEvent(QPaintEvent*)
         if (m_scaledImage.isNull() || size().isEmpty())
             m_scaledPixmap = QPixmap();
         else
-            m_scaledPixmap = QPixmap::fromImage(fastScaled(m_scaledImage, size()));
+            stretchInto(m_scaledPixmap, m_scaledImage, size());
         m_bDirty = false;
     }
     if (m_scaledPixmap.isNull())

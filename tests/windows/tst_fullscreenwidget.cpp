@@ -313,6 +313,19 @@ private Q_SLOTS:
         QCOMPARE(QColor(w.grab().toImage().pixel(75, 45)), colour);
         w.resize(400, 300); // the source's own size at 100 %
         QCOMPARE(QColor(w.grab().toImage().pixel(399, 299)), colour);
+
+        // The next frames replace the picture, also across formats and into
+        // full transparency (the window's background shows, not the frame before).
+        QImage opaque(400, 300, QImage::Format_ARGB32);
+        opaque.fill(QColor(20, 160, 60));
+        w.setImage(opaque);
+        QCOMPARE(QColor(w.grab().toImage().pixel(200, 150)), QColor(20, 160, 60));
+        QImage clear(400, 300, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        w.setImage(clear);
+        QCOMPARE(QColor(w.grab().toImage().pixel(200, 150)), w.palette().window().color());
+        w.setImage(img);
+        QCOMPARE(QColor(w.grab().toImage().pixel(200, 150)), colour);
     }
 
     void displayDetail()
