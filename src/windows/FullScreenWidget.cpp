@@ -17,6 +17,38 @@ constexpr int kFullScreen = 2;
 constexpr Qt::WindowFlags::Int kTypeMask = Qt::Window | Qt::SubWindow; // 0x13
 // Cap of the reduced image, in pixels.
 constexpr double kMaxScaledPixels = 16384.0 * 16384.0;
+
+// Nearest-pixel scaling, ignoring the aspect ratio, painted into the format
+// the raster engine draws fastest: QImage::scaled keeps a non-premultiplied
+// source's format and reaches it through a slow path (a 4K frame halved took
+// longer than the whole paint).
+QImage fastScaled(const QImage& source, const QSize& size)
+{
+    if (source.size() == size && source.devicePixelRatio() == 1.0)
+        return source;
+    QImage out(size, source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(0, 0), size), source);
+    return out;
+}
+
+// The same into a pixmap of that size, whose memory is reused from frame to
+// frame while size and alpha channel stay. Opaque detection is off, so that a
+// stream of opaque ARGB32 frames keeps one pixmap.
+void stretchInto(QPixmap& target, const QImage& source, const QSize& size)
+{
+    if (target.size() != size || target.hasAlphaChannel() != source.hasAlphaChannel()
+        || source.devicePixelRatio() != 1.0 || target.devicePixelRatio() != 1.0) {
+        target = QPixmap::fromImage(fastScaled(source, size), Qt::NoOpaqueDetection);
+        return;
+    }
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(0, 0), size), source);
+}
 } // namespace
 
 FullScreenWidget::FullScreenWidget(QWidget* parent) : QWidget(parent)
@@ -242,12 +274,13 @@ void DisplayWidget::setScale(float percent)
         }
         size = QSize(int(w), int(h));
     }
+    // The pixmap is made by the paint, at the widget's size: one made here
+    // at the reduced size (a whole 4K frame at 100 %) would be dropped unseen.
     if (size.isEmpty()) {
         m_scaledImage = QImage();
         m_scaledPixmap = QPixmap();
     } else {
-        m_scaledImage = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_scaledPixmap = QPixmap::fromImage(m_scaledImage);
+        m_scaledImage = fastScaled(m_image, size);
     }
     m_fScale = percent;
     m_bDirty = true;
@@ -261,8 +294,7 @@ void DisplayWidget::paintEvent(QPaintEvent*)
         if (m_scaledImage.isNull() || size().isEmpty())
             m_scaledPixmap = QPixmap();
         else
-            m_scaledPixmap =
-                QPixmap::fromImage(m_scaledImage.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            stretchInto(m_scaledPixmap, m_scaledImage, size());
         m_bDirty = false;
     }
     if (m_scaledPixmap.isNull())

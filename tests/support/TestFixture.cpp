@@ -138,7 +138,8 @@ void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
 {
     if (type == QtWarningMsg
         && (message == QLatin1String("This plugin does not support raise()")
-            || message == QLatin1String("This plugin does not support propagateSizeHints()")))
+            || message == QLatin1String("This plugin does not support propagateSizeHints()")
+            || message == QLatin1String("This plugin does not support setParent!")))
         return;
     if (g_nextHandler)
         g_nextHandler(type, context, message);

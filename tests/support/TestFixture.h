@@ -77,8 +77,8 @@ private:
     bool m_connected = false;
 };
 
-// Benchmarks only: drops the offscreen platform's "does not support raise()"
-// and "propagateSizeHints()" warnings, which would bury the results; every other
+// Benchmarks only: drops the offscreen platform's "does not support raise()",
+// "propagateSizeHints()" and "setParent!" warnings, which would bury the results; every other
 // message goes on to Qt Test. Call after Qt Test has installed its handler.
 void quietOffscreenWarnings();
 

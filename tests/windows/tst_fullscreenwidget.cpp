@@ -285,6 +285,49 @@ private Q_SLOTS:
         Q_UNUSED(scaled)
     }
 
+    // Every source format reaches the screen in its own colour, also through
+    // both reductions (the detail, then the widget's size).
+    void displayFormats_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<float>("percent");
+        for (const float percent : {50.0f, 100.0f}) {
+            const QByteArray p = QByteArray::number(double(percent));
+            QTest::newRow("ARGB32 " + p) << int(QImage::Format_ARGB32) << percent;
+            QTest::newRow("ARGB32_Premultiplied " + p) << int(QImage::Format_ARGB32_Premultiplied) << percent;
+            QTest::newRow("RGB32 " + p) << int(QImage::Format_RGB32) << percent;
+            QTest::newRow("RGB888 " + p) << int(QImage::Format_RGB888) << percent;
+            QTest::newRow("Grayscale8 " + p) << int(QImage::Format_Grayscale8) << percent;
+        }
+    }
+    void displayFormats()
+    {
+        QFETCH(int, format);
+        QFETCH(float, percent);
+        const bool grey = format == QImage::Format_Grayscale8;
+        const QColor colour = grey ? QColor(90, 90, 90) : QColor(200, 40, 90);
+        QImage img(400, 300, QImage::Format(format));
+        img.fill(colour);
+        DisplayWidget w(img, percent);
+        w.resize(150, 90);
+        QCOMPARE(QColor(w.grab().toImage().pixel(75, 45)), colour);
+        w.resize(400, 300); // the source's own size at 100 %
+        QCOMPARE(QColor(w.grab().toImage().pixel(399, 299)), colour);
+
+        // The next frames replace the picture, also across formats and into
+        // full transparency (the window's background shows, not the frame before).
+        QImage opaque(400, 300, QImage::Format_ARGB32);
+        opaque.fill(QColor(20, 160, 60));
+        w.setImage(opaque);
+        QCOMPARE(QColor(w.grab().toImage().pixel(200, 150)), QColor(20, 160, 60));
+        QImage clear(400, 300, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        w.setImage(clear);
+        QCOMPARE(QColor(w.grab().toImage().pixel(200, 150)), w.palette().window().color());
+        w.setImage(img);
+        QCOMPARE(QColor(w.grab().toImage().pixel(200, 150)), colour);
+    }
+
     void displayDetail()
     {
         // Stripes one pixel wide: at 1 % they vanish into one colour.
