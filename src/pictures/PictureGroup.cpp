@@ -326,8 +326,7 @@ void PictureGroup::makeList(tagGroupPicInfo& part)
     // Paging succeeded, so the tile fits the usable width and is far below
     // UINT_MAX.
     auto* list = new PicLabelList(uint(m_llTileWidth), uint(m_llTileHeight), m_pGroupBox);
-    connect(list, &PicLabelList::SignalLabelDbClicked, this, &PictureGroup::SignalPicDbClicked,
-            Qt::QueuedConnection);
+    connect(list, &PicLabelList::SignalLabelDbClicked, this, &PictureGroup::SignalPicDbClicked, Qt::QueuedConnection);
     connect(list, &PicLabelList::SignalLabelClicked, this, &PictureGroup::SignalPicClicked);
     connect(list, &PicLabelList::SignalLabelClicked, this, &PictureGroup::OnLabelClicked);
     list->setGeometry(part.nX, part.nY, toInt(qint64(m_pGroupBox->width()) - m_uIndent), part.nHeight);

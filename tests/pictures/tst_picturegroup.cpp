@@ -66,7 +66,8 @@ struct Panel
     }
     void setUsable(int w, int h) { g.resize(w + 8, h + 16 + kPager); }
     QFrame* area() { return g.findChild<QFrame*>(QStringLiteral("m_pGroupBox")); }
-    template <typename T> QList<T*> shown()
+    template <typename T>
+    QList<T*> shown()
     {
         QList<T*> out;
         for (T* w : area()->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly))
@@ -471,8 +472,7 @@ private Q_SLOTS:
         QVERIFY(buttons(1).at(0)->isEnabled());
 
         QSignalSpy spy(&p.g, &PictureGroup::SignalTitleBtnClicked);
-        connect(&p.g, &PictureGroup::SignalTitleBtnClicked, &p.g,
-                [&](int, uint g) { QVERIFY(p.g.DelPicGroup(g)); });
+        connect(&p.g, &PictureGroup::SignalTitleBtnClicked, &p.g, [&](int, uint g) { QVERIFY(p.g.DelPicGroup(g)); });
         QTest::mouseClick(buttons(0).at(0), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 3);
