@@ -135,6 +135,9 @@ void PictureGroup::UpdateTitleBtn(int iRole, bool bEnabled, uint uGroupLsh)
 
 bool PictureGroup::PagingByGroup()
 {
+    // Every caller changed something, even when the panel cannot page now:
+    // the next announcement of the shown page must build it.
+    m_bPageStale = true;
     // All in signed 64 bits: a usable size below 0 must fail, not wrap into a
     // huge unsigned value, and tiles from pictures near UINT_MAX must stay huge.
     const qint64 areaWidth = m_pGroupBox->width();
@@ -241,7 +244,6 @@ bool PictureGroup::PagingByGroup()
     for (int page = int(m_uPageCount); page >= 1; --page)
         m_vecPageStart[page] = std::min(m_vecPageStart[page], m_vecPageStart[page + 1]);
 
-    m_bPageStale = true;
     m_pPageInfo->SetPageInfo(m_uPageCount);
     m_pPageInfo->ShowSelectedPage(m_uCurPage);
     if (m_listGroupLsh.isEmpty())

@@ -280,6 +280,22 @@ private Q_SLOTS:
         QCOMPARE(p.area()->children().size(), p.bars().size() + p.lists().size());
     }
 
+    // A change that could not page (the panel is too low) still counts as a
+    // change: the pager's next announcement of the shown page builds it.
+    void pagerAnnouncementAfterFailedPaging()
+    {
+        Panel p(584, 300);
+        const uint g1 = p.g.AddPicGroup(QStringLiteral("One"), pics(1));
+        const uint g2 = p.g.AddPicGroup(QStringLiteral("Two"), pics(1));
+        p.setUsable(584, 50);
+        QVERIFY(p.g.DelPicGroup(g2));
+        QVERIFY(p.g.ModifyPicGroup(g1, QStringLiteral("Renamed"), pics(1)));
+        QCOMPARE(p.bars().size(), 2); // kept: the panel cannot page
+        p.pager()->ShowSelectedPage(1);
+        QCOMPARE(p.bars().size(), 1);
+        QCOMPARE(p.bars().at(0)->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Renamed"));
+    }
+
     // A continuation page that cannot hold a row stops paging and keeps the
     // old page (tiles 82 high: rows need 87, so 94 - 8 is too little).
     void continuationWithoutRoom_data()
