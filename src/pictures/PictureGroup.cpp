@@ -497,14 +497,15 @@ void PictureGroup::OnTitleBarDbClicked(uint uGroupLsh)
 
 uint PictureGroup::barGroup(QObject* pSender) const
 {
-    const int index = m_listTitleBars.indexOf(static_cast<TitleBar*>(pSender));
+    const int index = m_listTitleBars.indexOf(qobject_cast<TitleBar*>(pSender));
     return index < 0 ? 0 : m_listTitleBarLsh.at(index);
 }
 
 void PictureGroup::OnExpandBtnClicked()
 {
     const uint g = barGroup(sender());
-    if (g == 0)
+    // A bar left from a paging that failed may name a group deleted since.
+    if (g == 0 || groupIndex(g) < 0)
         return;
     if (!m_setFolded.remove(g))
         m_setFolded.insert(g);

@@ -296,6 +296,25 @@ private Q_SLOTS:
         QCOMPARE(p.bars().at(0)->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Renamed"));
     }
 
+    // The fold button of a bar kept from a failed paging, whose group is gone,
+    // must not fold the next group that reuses its number.
+    void staleBarFoldsNothing()
+    {
+        Panel p(584, 300);
+        p.g.AddPicGroup(QStringLiteral("One"), pics(1));
+        const uint g2 = p.g.AddPicGroup(QStringLiteral("Two"), pics(1));
+        p.setUsable(584, 50);
+        QVERIFY(p.g.DelPicGroup(g2));
+        QCOMPARE(p.bars().size(), 2);
+        auto* fold = p.bars().at(1)->findChild<QPushButton*>(QStringLiteral("m_pExpandButton"));
+        QVERIFY(fold);
+        QTest::mouseClick(fold, Qt::LeftButton);
+        p.setUsable(584, 300);
+        QCOMPARE(p.g.AddPicGroup(QStringLiteral("Three"), pics(1)), g2);
+        QCOMPARE(p.bars().size(), 2);
+        QVERIFY(p.bars().at(1)->findChild<QPushButton*>(QStringLiteral("m_pExpandButton")));
+    }
+
     // A continuation page that cannot hold a row stops paging and keeps the
     // old page (tiles 82 high: rows need 87, so 94 - 8 is too little).
     void continuationWithoutRoom_data()
