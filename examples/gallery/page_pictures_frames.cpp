@@ -84,7 +84,7 @@ QWidget* createFramesSection()
     for (int i = 0; i < numbers.size(); ++i) {
         list->SetPicTitle(numbers[i], QStringLiteral("Capture %1").arg(i + 1));
         list->AddRowTexts(numbers[i], keys,
-                          {QStringLiteral("Gate %1").arg(i % 4 + 1), QStringLiteral("2026-12-27 10:%1").arg(10 + i),
+                          {QStringLiteral("Gate %1").arg(i % 4 + 1), QStringLiteral("10:%1").arg(10 + i),
                            QStringLiteral("%1 KB").arg(64 + i * 7)});
     }
     go(1);
