@@ -76,7 +76,8 @@ QColor pixelAt(QWidget* w, const QPoint& p)
     return QColor(w->grab().toImage().pixel(p));
 }
 
-// A frame list of 500 x 330 with cards 242 x 104 (2 x 3 a page), on screen.
+// A frame list of 520 x 350 with cards 242 x 104 (2 x 3 a page, with room for
+// the layout's margins), on screen.
 struct ShownFrames
 {
     PicFrameList list{242, 104, nullptr};
@@ -84,7 +85,7 @@ struct ShownFrames
     QList<uint> lsh;
     explicit ShownFrames(int pictures)
     {
-        list.resize(500, 330);
+        list.resize(520, 350);
         list.show();
         (void)QTest::qWaitForWindowExposed(&list);
         QList<QString> paths;
@@ -350,6 +351,7 @@ private Q_SLOTS:
     {
         ShownFrames s(14);
         QCOMPARE(s.list.GetPictureCount(), 6);
+        QCOMPARE(s.list.size(), QSize(520, 350)); // the page fits
         for (uint n : s.lsh.mid(0, 6)) {
             PicBaseLabel* card = s.card(n);
             QVERIFY(qobject_cast<PictureFrame*>(card));
@@ -363,7 +365,7 @@ private Q_SLOTS:
                           s.card(s.lsh[2])->geometry().top() - first.top());
         };
         QCOMPARE(steps(), QPoint(247, 109));
-        s.list.SetPicLabelGap(0); // 500 / 242: still 2 columns, 330 / 104: 3 rows
+        s.list.SetPicLabelGap(0); // 520 / 242: still 2 columns, 350 / 104: 3 rows
         s.settle();
         QCOMPARE(s.list.GetPictureCount(), 6);
         QVERIFY(qobject_cast<PictureFrame*>(s.card(s.lsh[0])));
@@ -385,9 +387,19 @@ private Q_SLOTS:
         QCOMPARE(label(s.card(s.lsh[1]), "m_pTitleLabel")->text(), QStringLiteral("Front door"));
         s.list.SetPicTitle(s.lsh[8], QStringLiteral("Yard"));
         s.list.SetPicTitle(99, QStringLiteral("Nobody"));
-        QVERIFY(s.list.ShowPage(2));
+        // A pager asks for the page through the list's own slot.
+        QSignalSpy pager(&s.list, &PicLabelList::SignalSetPageInfo);
+        QVERIFY(connect(&s.list, SIGNAL(SignalSetPageInfo(uint, uint)), &s.list, SLOT(OnShowPage(uint))));
+        s.list.resize(s.list.width(), s.list.height() + 1); // pages again, 3 pages
+        QCOMPARE(pager.count(), 1);
+        QVERIFY(QMetaObject::invokeMethod(&s.list, "OnShowPage", Q_ARG(uint, 2)));
+        QCOMPARE(s.list.GetPictureCount(), 6);
         QCOMPARE(label(s.card(s.lsh[8]), "m_pTitleLabel")->text(), QStringLiteral("Yard"));
         QCOMPARE(label(s.card(s.lsh[9]), "m_pTitleLabel")->text(), QString());
+        // (A window that its page's layout widens pages from inside that
+        // layout's activation; a page built right there would delete the
+        // layout under it, so the pager goes before the window grows.)
+        QVERIFY(disconnect(&s.list, SIGNAL(SignalSetPageInfo(uint, uint)), &s.list, SLOT(OnShowPage(uint))));
 
         // The geometry setters build cards; the cards keep their size.
         // (The cards are wider than the tiles now, so the list's layout
