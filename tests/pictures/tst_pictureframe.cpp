@@ -396,10 +396,6 @@ private Q_SLOTS:
         QCOMPARE(s.list.GetPictureCount(), 6);
         QCOMPARE(label(s.card(s.lsh[8]), "m_pTitleLabel")->text(), QStringLiteral("Yard"));
         QCOMPARE(label(s.card(s.lsh[9]), "m_pTitleLabel")->text(), QString());
-        // (A window that its page's layout widens pages from inside that
-        // layout's activation; a page built right there would delete the
-        // layout under it, so the pager goes before the window grows.)
-        QVERIFY(disconnect(&s.list, SIGNAL(SignalSetPageInfo(uint, uint)), &s.list, SLOT(OnShowPage(uint))));
 
         // The geometry setters build cards; the cards keep their size.
         // (The cards are wider than the tiles now, so the list's layout
@@ -425,6 +421,48 @@ private Q_SLOTS:
         QCOMPARE(s.list.AddPics(QList<QString>{s.dir.filePath("p1.png")}), QList<uint>{2});
         QVERIFY(s.list.ShowPage(1));
         QCOMPARE(label(s.card(2), "m_pTitleLabel")->text(), QStringLiteral("Front door"));
+    }
+
+    void rowTextsWidenTheWindow()
+    {
+        // A frame list that is its own window, 500 wide, pages 2 cards a row,
+        // but their grid needs more with its margins. The first row shown on
+        // a card activates the grid at once, the window widens, the list
+        // pages again and the pager builds the page again from there.
+        PicFrameList list(242, 104, nullptr);
+        list.resize(500, 350);
+        int builds = 0;
+        connect(&list, &PicLabelList::SignalSetPageInfo, this, [&](uint, uint current) {
+            ++builds;
+            list.ShowPage(current);
+        });
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTemporaryDir dir;
+        QList<QString> paths;
+        for (int i = 0; i < 8; ++i) {
+            paths << dir.filePath(QStringLiteral("p%1.png").arg(i));
+            QVERIFY(BrenquilTest::writePicture(paths.last(), 80, 60, "PNG"));
+        }
+        const QList<uint> lsh = list.AddPics(paths);
+        QVERIFY(list.ShowPage(1));
+        QCOMPARE(list.width(), 500);
+        QPointer<QLayout> grid = list.layout();
+        QPointer<PicBaseLabel> card = list.GetPicLabel(lsh[0]);
+        builds = 0;
+        list.AddRowTexts(lsh[0], {"Camera"}, {"Gate"});
+        QVERIFY(list.width() > 500);
+        QVERIFY(builds >= 1);
+        QVERIFY(list.layout() != grid);
+        QVERIFY(list.GetPicLabel(lsh[0]) != card);
+        QCOMPARE(list.GetPictureCount(), 6);
+        QCOMPARE(label(list.GetPicLabel(lsh[0]), "m_pLabelFirstRow")->text(), QStringLiteral("Camera Gate"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!grid);
+        QVERIFY(!card);
+        QCoreApplication::processEvents();
+        for (uint n : lsh.mid(0, 6))
+            QVERIFY(list.rect().contains(list.GetPicLabel(n)->geometry()));
     }
 
     void checkBoxSelects()
