@@ -399,7 +399,8 @@ private Q_SLOTS:
 
         // The geometry setters build cards; the cards keep their size.
         // (The cards are wider than the tiles now, so the list's layout
-        // widens the window, which pages again.)
+        // widens the window, which pages again, and the pager builds a page
+        // from inside that layout's activation.)
         s.list.SetPictureSize(100, 80); // at least 4 x 3 a page by the tile size
         QVERIFY(s.list.ShowPage(1));
         QVERIFY(s.list.GetPictureCount() >= 12);
