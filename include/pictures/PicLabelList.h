@@ -141,8 +141,9 @@ public Q_SLOTS:
 
 protected:
     void DoPaging();
-    // Takes the shown tiles away; they are deleted later, so a tile whose own
-    // signal led here stays valid until its handler returns.
+    // Takes the shown tiles and the page's grid away; they are deleted later,
+    // so a tile whose own signal led here stays valid until its handler
+    // returns, and so does a grid whose own activation did.
     void ClearAllPics();
     // Builds the tiles of one page; lists of other tiles override it.
     virtual void BuildPage(const tagPicGroupInfo& page);

@@ -464,7 +464,18 @@ void PicLabelList::ClearAllPics()
     m_listLabels.clear();
     m_listSelected.clear();
     m_pPressedLabel = nullptr;
-    delete m_pLayout;
+    if (!m_pLayout)
+        return;
+    // The grid may be inside its own activation: on a list that is its own
+    // window, the activation raises the minimum size, the resize pages again
+    // and a pager connected to the paging signal shows a page from there.
+    // So it leaves the list now and is deleted later. Emptied first, it takes
+    // no tile along when a holder takes it over.
+    while (QLayoutItem* item = m_pLayout->takeAt(0))
+        delete item;
+    auto* holder = new QWidget;
+    holder->setLayout(m_pLayout);
+    holder->deleteLater();
     m_pLayout = nullptr;
 }
 

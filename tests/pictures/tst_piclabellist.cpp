@@ -5,8 +5,11 @@
 
 #include <QGridLayout>
 #include <QMetaMethod>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <climits>
 #include <functional>
+#include <memory>
 
 using namespace morvu;
 
@@ -627,6 +630,99 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         s.list.ShowPage(1);
         s.list.grab();
+    }
+
+    void pagerInsideLayoutActivation_data()
+    {
+        QTest::addColumn<bool>("inFrame");
+        QTest::newRow("list as its own window") << false;
+        QTest::newRow("list inside a host frame") << true;
+    }
+    void pagerInsideLayoutActivation()
+    {
+        // The list is 315 wide, narrower than its page's grid of 3 columns:
+        // activating a grid widens the window, the list pages again from that
+        // resize and the pager builds the page again. On a list that is its
+        // own window this happens while the old grid is still activating.
+        QFETCH(bool, inFrame);
+        QFrame host;
+        auto* list = new PicLabelList(100, 80, inFrame ? &host : nullptr);
+        std::unique_ptr<PicLabelList> own(inFrame ? nullptr : list);
+        QWidget* window = list;
+        QSize size(315, 200);
+        if (inFrame) {
+            auto* column = new QVBoxLayout(&host);
+            column->addWidget(list);
+            window = &host;
+            const QMargins m = column->contentsMargins();
+            size += QSize(m.left() + m.right(), m.top() + m.bottom());
+        }
+        window->resize(size);
+        int builds = 0;
+        connect(list, &PicLabelList::SignalSetPageInfo, this, [&](uint, uint current) {
+            ++builds;
+            list->ShowPage(current);
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        list->AddPics(pixmaps(14));
+        QVERIFY(list->ShowPage(1));
+        QCOMPARE(list->width(), 315);
+        QPointer<QLayout> grid = list->layout();
+        QVERIFY(grid);
+        builds = 0;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(list->width() > 315);
+        QVERIFY(builds >= 1);
+        QCOMPARE(list->GetPictureCount(), 6);
+        QVERIFY(qobject_cast<QGridLayout*>(list->layout()));
+        QVERIFY(list->layout() != grid);
+        for (uint n = 1; n <= 6; ++n)
+            QVERIFY(list->rect().contains(list->GetPicLabel(n)->geometry()));
+        // The replaced grid goes with the deferred deletions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!grid);
+        list->grab();
+    }
+
+    void hostReplacesListFromItsSignal()
+    {
+        // A host frame that, from a tile's own signal, clears the list, drops
+        // it (hidden now, deleted later) and shows a new one in its place.
+        QFrame host;
+        auto* column = new QVBoxLayout(&host);
+        host.resize(360, 240);
+        QPointer<PicLabelList> list = new PicLabelList(100, 80, &host);
+        column->addWidget(list);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        list->AddPics(pixmaps(8));
+        QVERIFY(list->ShowPage(1));
+        QCoreApplication::processEvents();
+        QPointer<QLayout> grid = list->layout();
+        QPointer<PicLabelList> next;
+        connect(list, &PicLabelList::SignalLabelDbClicked, this, [&](uint) {
+            list->DelAllPics();
+            list->hide();
+            list->deleteLater();
+            next = new PicLabelList(100, 80, &host);
+            column->addWidget(next);
+            PicLabelList* shown = next;
+            connect(next, &PicLabelList::SignalSetPageInfo, next,
+                    [shown](uint, uint current) { shown->ShowPage(current); });
+            next->AddPics(pixmaps(4));
+            next->show();
+        });
+        QTest::mouseDClick(list->GetPicLabel(2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(next);
+        QVERIFY(list && !list->layout());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!list);
+        QVERIFY(!grid);
+        QCoreApplication::processEvents();
+        QCOMPARE(next->GetPictureCount(), 4);
+        host.grab();
     }
 };
 
