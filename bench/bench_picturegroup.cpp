@@ -33,6 +33,8 @@
 
 using namespace morvu;
 
+using BrenquilTest::ChildCounter;
+
 namespace {
 const int kTitle = 24;
 const int kTileW = 102;
@@ -183,18 +185,6 @@ private:
     QWidget m_window;
     QWidget* m_pPage = nullptr;
     int m_page = 1;
-};
-
-class ChildCounter : public QObject
-{
-public:
-    int added = 0;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ChildAdded)
-            ++added;
-        return QObject::eventFilter(o, e);
-    }
 };
 
 struct Panel

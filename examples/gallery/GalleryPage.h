@@ -1,7 +1,11 @@
 #ifndef BRENQUIL_GALLERY_PAGE_H
 #define BRENQUIL_GALLERY_PAGE_H
 
+#include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -55,6 +59,46 @@ inline QLabel* galleryPicture(QWidget* widget)
         label->setPixmap(widget->grab());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// How galleryCapture draws: the hue turns by hueStep from one number to the
+// next and by hueSpan across the gradient, from a light colour to a dark one.
+struct GalleryCaptureLook
+{
+    GalleryCaptureLook(const QSize& size, int hueStep, int fontPixels)
+        : size(size),
+          hueStep(hueStep),
+          fontPixels(fontPixels)
+    {}
+
+    QSize size;
+    int hueStep;
+    int fontPixels;
+    int hueSpan = 50;
+    int lightSaturation = 110;
+    int lightValue = 235;
+    int darkSaturation = 190;
+    int darkValue = 120;
+};
+
+// A stand-in camera capture for the picture widgets: a diagonal gradient with
+// its number in bold white, so each one can be told apart.
+inline QImage galleryCapture(int n, const GalleryCaptureLook& look)
+{
+    QImage image(look.size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, look.size.width(), look.size.height());
+    g.setColorAt(0, QColor::fromHsv((n * look.hueStep) % 360, look.lightSaturation, look.lightValue));
+    g.setColorAt(1, QColor::fromHsv((n * look.hueStep + look.hueSpan) % 360, look.darkSaturation, look.darkValue));
+    p.fillRect(image.rect(), g);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(look.fontPixels);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(image.rect(), Qt::AlignCenter, QString::number(n));
+    p.end();
+    return image;
 }
 
 #endif

@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStandardPaths>
@@ -24,20 +22,9 @@ QStringList captureFiles(int count)
     for (int n = 1; n <= count; ++n) {
         const QString path = QDir(dir).filePath(QStringLiteral("capture%1.png").arg(n));
         if (!QFileInfo::exists(path)) {
-            QPixmap pix(100, 80);
-            QPainter p(&pix);
-            QLinearGradient g(0, 0, 100, 80);
-            g.setColorAt(0, QColor::fromHsv((n * 41) % 360, 110, 235));
-            g.setColorAt(1, QColor::fromHsv((n * 41 + 50) % 360, 190, 130));
-            p.fillRect(pix.rect(), g);
-            p.setPen(Qt::white);
-            QFont f = p.font();
-            f.setPixelSize(28);
-            f.setBold(true);
-            p.setFont(f);
-            p.drawText(pix.rect(), Qt::AlignCenter, QString::number(n));
-            p.end();
-            pix.save(path, "PNG");
+            GalleryCaptureLook look{QSize(100, 80), 41, 28};
+            look.darkValue = 130;
+            galleryCapture(n, look).save(path, "PNG");
         }
         paths << path;
     }

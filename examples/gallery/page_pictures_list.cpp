@@ -1,6 +1,7 @@
 // Pictures page: the paged picture list with its pager, selection, check boxes
 // and the import animation; the rubber band mid-drag; a tile drawn on.
 #include "GalleryPage.h"
+#include "GalleryPicListPager.h"
 
 #include <Brenquil/Brenquil.h>
 
@@ -8,28 +9,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 QPixmap capture(int n)
 {
-    QPixmap pix(160, 120);
-    QPainter p(&pix);
-    QLinearGradient g(0, 0, 160, 120);
-    g.setColorAt(0, QColor::fromHsv((n * 47) % 360, 120, 230));
-    g.setColorAt(1, QColor::fromHsv((n * 47 + 60) % 360, 200, 120));
-    p.fillRect(pix.rect(), g);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(40);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pix.rect(), Qt::AlignCenter, QString::number(n));
-    return pix;
+    GalleryCaptureLook look{QSize(160, 120), 47, 40};
+    look.hueSpan = 60;
+    look.lightSaturation = 120;
+    look.lightValue = 230;
+    look.darkSaturation = 200;
+    return QPixmap::fromImage(galleryCapture(n, look));
 }
 
 QList<QPixmap> captures(int count)
@@ -67,33 +59,11 @@ QWidget* createPicturesPage()
         caption(QStringLiteral("morvu::PicLabelList: 24 captures, 2 selected, 2 checked, one importing")));
     auto* list = new morvu::PicLabelList(120, 100, nullptr);
     list->setFixedSize(400, 240);
-    auto* pager = new QHBoxLayout;
-    auto* prev = new QPushButton(QStringLiteral("Previous"));
-    auto* next = new QPushButton(QStringLiteral("Next"));
-    auto* info = new QLabel;
-    pager->addWidget(prev);
-    pager->addWidget(info, 1, Qt::AlignCenter);
-    pager->addWidget(next);
-    auto current = std::make_shared<uint>(1);
-    auto total = std::make_shared<uint>(0);
-    QObject::connect(list, &morvu::PicLabelList::SignalSetPageInfo, info, [=](uint pages, uint cur) {
-        *total = pages;
-        *current = cur;
-        info->setText(QStringLiteral("Page %1 of %2").arg(cur).arg(pages));
-    });
-    auto go = [=](uint pageNo) {
-        if (pageNo < 1 || pageNo > *total)
-            return;
-        *current = pageNo;
-        list->OnShowPage(pageNo);
-        info->setText(QStringLiteral("Page %1 of %2").arg(pageNo).arg(*total));
-    };
-    QObject::connect(prev, &QPushButton::clicked, list, [=] { go(*current - 1); });
-    QObject::connect(next, &QPushButton::clicked, list, [=] { go(*current + 1); });
+    const GalleryPicListPager pager = galleryPicListPager(list);
     const QList<uint> numbers = list->AddPics(captures(24));
     for (int i = 0; i < numbers.size(); ++i)
         list->SetPicText(numbers[i], QStringLiteral("Camera %1").arg(i + 1));
-    go(1);
+    pager.showPage(1);
     list->SetPicSelected(numbers[1], true);
     list->SetPicSelected(numbers[4], true);
     list->SetCheckBoxVisible(true);
@@ -101,7 +71,7 @@ QWidget* createPicturesPage()
     list->SetPicChecked(numbers[4], true);
     list->GetPicLabel(numbers[2])->SetAnimationState(3);
     column->addWidget(list);
-    column->addLayout(pager);
+    column->addLayout(pager.row);
     column->addStretch(1);
     grid->addLayout(column, 0, 0, 2, 1);
 

@@ -76,12 +76,7 @@ class TestPicLabelList : public QObject
 
 private Q_SLOTS:
     void initTestCase() { BrenquilTest::ensureDefaultPicture(); }
-    void init()
-    {
-        // Modifiers stick across functions: a plain event clears them.
-        QWidget w;
-        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier);
-    }
+    void init() { BrenquilTest::clearStickyModifiers(); }
 
     void interfaceOrder()
     {

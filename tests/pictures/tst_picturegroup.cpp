@@ -16,6 +16,8 @@
 
 using namespace morvu;
 
+using BrenquilTest::ChildCounter;
+
 namespace {
 constexpr int kPager = 32;
 
@@ -38,20 +40,6 @@ void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-// Counts the bars and lists made in the group area: a build makes one per
-// shown bar and list.
-class ChildCounter : public QObject
-{
-public:
-    int added = 0;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ChildAdded)
-            ++added;
-        return QObject::eventFilter(o, e);
-    }
-};
 
 // A panel shown with a given usable size (group area less 8 x 16).
 struct Panel
@@ -136,12 +124,7 @@ private Q_SLOTS:
             files() << path;
         }
     }
-    void init()
-    {
-        // Modifiers persist until the next input event.
-        QWidget w;
-        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier);
-    }
+    void init() { BrenquilTest::clearStickyModifiers(); }
 
     void interfaceOrder()
     {
@@ -258,6 +241,8 @@ private Q_SLOTS:
         Panel p(584, 200);
         p.g.AddPicGroup(QStringLiteral("A"), pics(12));
         p.g.AddPicGroup(QStringLiteral("B"), pics(12));
+        // Counts the bars and lists made in the group area: a build makes one
+        // per shown bar and list.
         ChildCounter counter;
         p.area()->installEventFilter(&counter);
         QSignalSpy announced(p.pager(), &PageInfo::SignalShowPage);

@@ -113,6 +113,19 @@ QString saveGrab(QWidget* widget, const QString& name)
     return file;
 }
 
+void clearStickyModifiers()
+{
+    QWidget w;
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier);
+}
+
+bool ChildCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        ++added;
+    return QObject::eventFilter(watched, event);
+}
+
 void ModalSafety::arm(int ms)
 {
     m_timer.setSingleShot(true);

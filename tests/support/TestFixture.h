@@ -77,6 +77,19 @@ private:
     bool m_connected = false;
 };
 
+// Qt Test keeps the modifiers of one event for the next, across test
+// functions: a plain click on a throwaway widget clears them (call in init()).
+void clearStickyModifiers();
+
+// Counts the children added to the objects it is installed on as an event
+// filter; filters nothing out.
+class ChildCounter : public QObject
+{
+public:
+    int added = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // Benchmarks only: drops the offscreen platform's "does not support raise()",
 // "propagateSizeHints()" and "setParent!" warnings, which would bury the results; every other
 // message goes on to Qt Test. Call after Qt Test has installed its handler.

@@ -4,6 +4,7 @@
 // skipped. The offscreen platform clamps pop-ups to its 800x600 screen and
 // has no window ids worth the name, hence these cases.
 #include "TestFixture.h"
+#include "XvfbWorkArea.h"
 
 #include "controls/Menu.h"
 #include "windows/DialogAbout.h"
@@ -33,15 +34,6 @@ using morvu::ToolMainWindow;
 using morvu::WindowTitle;
 
 namespace {
-QRect parseRect(const QByteArray& text)
-{
-    const QList<QByteArray> parts = text.split(',');
-    if (parts.size() != 4)
-        return QRect();
-    return QRect(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(),
-                 parts[3].trimmed().toInt());
-}
-
 // Counts the WinIdChange events every DockWidget receives.
 class WinIdChangeCounter : public QObject
 {
@@ -150,17 +142,7 @@ private:
     QRect m_screen;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs X: runs as windows/tst_windows3_xvfb_xcb");
-        m_workArea = parseRect(qgetenv("BRENQUIL_XVFB_WORKAREA"));
-        if (!m_workArea.isValid())
-            QSKIP("needs the work area that tests/support/run-with-xvfb.sh sets");
-        m_screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(m_screen.contains(m_workArea) && m_screen != m_workArea, "the work area must leave a strip");
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), m_workArea);
-    }
+    void initTestCase() { BRENQUIL_XVFB_INIT_WORK_AREA("windows/tst_windows3_xvfb_xcb", m_workArea, m_screen); }
 
     void maximiseFillsWorkArea_data()
     {

@@ -2,6 +2,7 @@
 // runs under tests/support/run-with-xvfb.sh (xcb, a work area that leaves a
 // strip at the bottom, no window manager). Elsewhere every case is skipped.
 #include "TestFixture.h"
+#include "XvfbWorkArea.h"
 
 #include "windows/FancyTitle.h"
 #include "windows/WidgetSizeFactory.h"
@@ -36,14 +37,6 @@ struct TitledWindow
     QPoint at(int x, int y) const { return title->mapToGlobal(QPoint(x, y)); }
 };
 
-QRect parseRect(const QByteArray& text)
-{
-    const QList<QByteArray> parts = text.split(',');
-    if (parts.size() != 4)
-        return QRect();
-    return QRect(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(),
-                 parts[3].trimmed().toInt());
-}
 } // namespace
 
 class TestWindowStateXvfb : public QObject
@@ -55,19 +48,7 @@ private:
     QRect m_screen;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs X: runs as windows/tst_windowstate_xvfb_xcb");
-        m_workArea = parseRect(qgetenv("BRENQUIL_XVFB_WORKAREA"));
-        if (!m_workArea.isValid())
-            QSKIP("needs the work area that tests/support/run-with-xvfb.sh sets");
-        m_screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(m_screen.contains(m_workArea) && m_screen != m_workArea, "the work area must leave a strip");
-        // Qt takes the available area from the root window's _NET_WORKAREA,
-        // also without a window manager.
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), m_workArea);
-    }
+    void initTestCase() { BRENQUIL_XVFB_INIT_WORK_AREA("windows/tst_windowstate_xvfb_xcb", m_workArea, m_screen); }
 
     void cleanup()
     {
