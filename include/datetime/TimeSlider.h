@@ -100,6 +100,9 @@ protected:
     bool PlotContains(const QPoint& pos) const;
     // Axis value under x in the plot; hMin while the plot has no width.
     double PlotValueAt(int x) const;
+    // Axis span of a segment clipped to the range; false for an invalid or
+    // reversed segment and for one outside the range.
+    bool SegmentSpan(QDateTime begin, QDateTime end, qint64* left, qint64* right) const;
 
     QPointer<ChartView> m_pChart;
     bool m_bMoving;

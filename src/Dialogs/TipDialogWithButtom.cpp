@@ -1,4 +1,5 @@
 #include "Dialogs/TipDialogWithButtom.h"
+#include "Dialogs/HeapDialog_p.h"
 
 #include "ui_TipDialogWithButtom.h"
 
@@ -7,19 +8,6 @@
 #include <QPushButton>
 
 namespace morvu {
-
-namespace {
-// On the heap, so a parent deleted during exec takes the dialog along safely.
-int runModal(TipDialogWithButtom* dlg)
-{
-    QPointer<TipDialogWithButtom> guard(dlg);
-    const int result = dlg->exec();
-    if (!guard)
-        return 0;
-    delete dlg;
-    return result;
-}
-} // namespace
 
 TipDialogWithButtom::TipDialogWithButtom(QWidget* parent) : QDialog(parent), ui(new Ui_TipDialogWithButtom)
 {
@@ -81,7 +69,7 @@ int TipDialogWithButtom::showMessageInfo(const QString& icon, const QString& tex
     auto* dlg = new TipDialogWithButtom(parent);
     dlg->setIcon(icon);
     dlg->setText(text);
-    return runModal(dlg);
+    return execHeapDialog(dlg);
 }
 
 int TipDialogWithButtom::showWarnMessageInfo(const QString& icon, const QString& text, QWidget* parent)
@@ -90,7 +78,7 @@ int TipDialogWithButtom::showWarnMessageInfo(const QString& icon, const QString&
     dlg->setIcon(icon);
     dlg->setText(text);
     dlg->setCancelBtnVisible(false);
-    return runModal(dlg);
+    return execHeapDialog(dlg);
 }
 
 } // namespace morvu

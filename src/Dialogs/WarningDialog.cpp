@@ -1,4 +1,5 @@
 #include "Dialogs/WarningDialog.h"
+#include "Dialogs/HeapDialog_p.h"
 
 #include "controls/MultiStateLineEdit.h"
 #include "ui_WarningDialog.h"
@@ -14,17 +15,6 @@ namespace morvu {
 namespace {
 const int defaultMsec = 2000;
 
-// The box lives on the heap: a parent deleted during exec takes it along, and
-// the guard then keeps us from touching it again.
-int runModal(WarningDialog* dlg)
-{
-    QPointer<WarningDialog> guard(dlg);
-    const int result = dlg->exec();
-    if (!guard)
-        return 0;
-    dlg->deleteLater();
-    return result;
-}
 } // namespace
 
 WarningDialog::WarningDialog(QWidget* parent) : QDialog(parent), ui(new Ui_WarningDialog)
@@ -132,20 +122,21 @@ int WarningDialog::showWarningDialog(const QPoint& pos, PictureType type, const 
 {
     WarningDialog* dlg = getWarningDialog(type, text, parent, edit, label, paths, size);
     dlg->move(pos);
-    return runModal(dlg);
+    return execHeapDialog(dlg, HeapDialogDelete::Later);
 }
 
 int WarningDialog::showWarningDialog(PictureType type, const QString& text, QWidget* parent, MultiStateLineEdit* edit,
                                      QLabel* label, const QStringList& paths, const QSize& size)
 {
-    return runModal(getWarningDialog(type, text, parent, edit, label, paths, size));
+    return execHeapDialog(getWarningDialog(type, text, parent, edit, label, paths, size), HeapDialogDelete::Later);
 }
 
 int WarningDialog::showWarningDialog(int msec, PictureType type, const QString& text, QWidget* parent,
                                      MultiStateLineEdit* edit, QLabel* label, const QStringList& paths,
                                      const QSize& size)
 {
-    return runModal(getWarningDialog(msec, type, text, parent, edit, label, paths, size));
+    return execHeapDialog(getWarningDialog(msec, type, text, parent, edit, label, paths, size),
+                          HeapDialogDelete::Later);
 }
 
 int WarningDialog::showBigWarningDialog(const QPoint& pos, PictureType type, const QString& text, QWidget* parent,
@@ -177,7 +168,7 @@ void WarningDialog::showWarningDialog(const QPoint& pos, PictureType type, const
     }
     auto* dlg = new WarningDialog(type, text, parent);
     dlg->move(pos);
-    runModal(dlg);
+    execHeapDialog(dlg, HeapDialogDelete::Later);
 }
 
 void WarningDialog::timerEvent(QTimerEvent* event)

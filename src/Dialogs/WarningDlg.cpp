@@ -1,4 +1,5 @@
 #include "Dialogs/WarningDlg.h"
+#include "Dialogs/HeapDialog_p.h"
 
 #include "ui_WarnDlgClass.h"
 #include "windows/BaseTitle.h"
@@ -27,17 +28,6 @@ int barHeight(const QWidget* bar)
         .height();
 }
 
-// The box lives on the heap: a parent deleted during exec takes it along, and
-// the guard then keeps us from deleting it a second time.
-int runModal(WarningDlg* dlg)
-{
-    QPointer<WarningDlg> guard(dlg);
-    const int result = dlg->exec();
-    if (!guard)
-        return 0;
-    delete dlg;
-    return result;
-}
 } // namespace
 
 WarningDlg::WarningDlg(QWidget* parent, bool bShowBottom)
@@ -64,7 +54,7 @@ int WarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWidg
     dlg->setCloseButtonVisible(true);
     dlg->setConfirmButtonVisible(false);
     dlg->setCancelButtonText(tr("Close"));
-    return runModal(dlg);
+    return execHeapDialog(dlg);
 }
 
 int WarningDlg::ShowMessageInfo(const QString& title, const QStringList& list, QWidget* parent)
@@ -82,7 +72,7 @@ int WarningDlg::ShowMessageInfo(const QString& title, const QString& text, const
     dlg->setCloseButtonVisible(true);
     dlg->setConfirmButtonVisible(false);
     dlg->setCancelButtonText(tr("Close"));
-    return runModal(dlg);
+    return execHeapDialog(dlg);
 }
 
 int WarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent)
@@ -91,7 +81,7 @@ int WarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWid
     dlg->setTitle(title);
     dlg->SetText(text);
     dlg->setCloseButtonVisible(true);
-    return runModal(dlg);
+    return execHeapDialog(dlg);
 }
 
 void WarningDlg::SetText(const QString& text)

@@ -219,22 +219,10 @@ void MultiTimeSlider::AddTime(QList<struTimeSliderData::TimeSegmentParam>& segme
     const int top = m_nTop + m_nSegmentOffset + m_nRowHeight * row;
     const int bottom = m_nTop + m_nSegmentOffset + m_nRowHeight * (row + 1);
     for (const struTimeSliderData::TimeSegmentParam& s : qAsConst(segments)) {
-        QDateTime b = s.begin;
-        QDateTime e = s.end;
-        // Invalid or reversed segments would give rects of negative width.
-        if (!b.isValid() || !e.isValid() || e < b)
+        qint64 left = 0;
+        qint64 right = 0;
+        if (!SegmentSpan(s.begin, s.end, &left, &right))
             continue;
-        const bool overlaps = (b >= m_dtRangeBegin && b <= m_dtRangeEnd) || (e >= m_dtRangeBegin && e <= m_dtRangeEnd)
-                              || (b < m_dtRangeBegin && e > m_dtRangeEnd);
-        if (!overlaps)
-            continue;
-        if (b < m_dtRangeBegin)
-            b = m_dtRangeBegin;
-        if (e > m_dtRangeEnd)
-            e = m_dtRangeEnd;
-        // 64 bits: segments after 2038 keep their place.
-        const qint64 left = m_dtRangeBegin.secsTo(b) + m_nLowLimit + 43200;
-        const qint64 right = left + b.secsTo(e);
         series->AddRect(left, top, right, bottom, s.brush, s.level);
     }
     RepaintTimeSlider();

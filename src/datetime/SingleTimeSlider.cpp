@@ -96,21 +96,10 @@ void SingleTimeSlider::AddTime(QList<struTimeSliderData::TimeSegmentParam>& segm
         return;
     auto* rects = static_cast<TimeRectSeries*>(m_pChart->series[RectsPos]);
     for (const struTimeSliderData::TimeSegmentParam& s : qAsConst(segments)) {
-        QDateTime b = s.begin;
-        QDateTime e = s.end;
-        // Invalid or reversed segments would give rects of negative width.
-        if (!b.isValid() || !e.isValid() || e < b)
+        qint64 left = 0;
+        qint64 right = 0;
+        if (!SegmentSpan(s.begin, s.end, &left, &right))
             continue;
-        const bool overlaps = (b >= m_dtRangeBegin && b <= m_dtRangeEnd) || (e >= m_dtRangeBegin && e <= m_dtRangeEnd)
-                              || (b < m_dtRangeBegin && e > m_dtRangeEnd);
-        if (!overlaps)
-            continue;
-        if (b < m_dtRangeBegin)
-            b = m_dtRangeBegin;
-        if (e > m_dtRangeEnd)
-            e = m_dtRangeEnd;
-        const qint64 left = m_dtRangeBegin.secsTo(b) + m_nLowLimit + 43200;
-        const qint64 right = left + b.secsTo(e);
         rects->AddRect(left, 29, right, 36, s.brush, s.level);
     }
     RepaintTimeSlider();

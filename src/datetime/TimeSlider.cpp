@@ -407,6 +407,25 @@ double TimeSlider::PlotValueAt(int x) const
     return (double(x) - plot.left()) * (h.max - h.min) / plot.width() + h.min;
 }
 
+bool TimeSlider::SegmentSpan(QDateTime b, QDateTime e, qint64* left, qint64* right) const
+{
+    // Invalid or reversed segments would give rects of negative width.
+    if (!b.isValid() || !e.isValid() || e < b)
+        return false;
+    const bool overlaps = (b >= m_dtRangeBegin && b <= m_dtRangeEnd) || (e >= m_dtRangeBegin && e <= m_dtRangeEnd)
+                          || (b < m_dtRangeBegin && e > m_dtRangeEnd);
+    if (!overlaps)
+        return false;
+    if (b < m_dtRangeBegin)
+        b = m_dtRangeBegin;
+    if (e > m_dtRangeEnd)
+        e = m_dtRangeEnd;
+    // 64 bits: segments after 2038 keep their place.
+    *left = m_dtRangeBegin.secsTo(b) + m_nLowLimit + 43200;
+    *right = *left + b.secsTo(e);
+    return true;
+}
+
 void TimeSlider::SetCurrentFromCentre()
 {
     const ChartAxis& h = m_pChart->horizontalAxis;
