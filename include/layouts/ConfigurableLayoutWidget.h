@@ -97,6 +97,7 @@ private:
 
     QRect UnitRect(int row, int column) const;
     void ComputeUnitSize();
+    void StartGrid(int rows, int columns);
     void AppendUnitCells(const RectData& merged);
 
     OpeartionType m_eOperation;

@@ -220,10 +220,9 @@ QRect ConfigurableLayoutWidget::UnitRect(int row, int column) const
     return QRect(m_iUnitWidth * column + 1, m_iUnitHeight * row + 1, m_iUnitWidth, m_iUnitHeight);
 }
 
-void ConfigurableLayoutWidget::SetRowColParam(int rows, int columns)
+// An empty grid of rows x columns, announced when its size changes.
+void ConfigurableLayoutWidget::StartGrid(int rows, int columns)
 {
-    if (rows < 1 || columns < 1 || rows > kLayoutGridSize || columns > kLayoutGridSize)
-        return;
     m_vecRects.clear();
     m_rcSelection = QRect();
     if (rows != m_iRows || columns != m_iColumns)
@@ -231,6 +230,13 @@ void ConfigurableLayoutWidget::SetRowColParam(int rows, int columns)
     m_iRows = rows;
     m_iColumns = columns;
     ComputeUnitSize();
+}
+
+void ConfigurableLayoutWidget::SetRowColParam(int rows, int columns)
+{
+    if (rows < 1 || columns < 1 || rows > kLayoutGridSize || columns > kLayoutGridSize)
+        return;
+    StartGrid(rows, columns);
     m_vecRects.reserve(rows * columns);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -262,13 +268,7 @@ void ConfigurableLayoutWidget::LoadLayoutElementConfig(struSplitTypeData::SplitT
         return;
     }
     m_pCurrentLayout = layout;
-    m_vecRects.clear();
-    m_rcSelection = QRect();
-    if (rows != m_iRows || columns != m_iColumns)
-        emit SignalRowColChanged(rows, columns);
-    m_iRows = rows;
-    m_iColumns = columns;
-    ComputeUnitSize();
+    StartGrid(rows, columns);
 
     const QVector<struLayoutElementData>& items = *layout->GetElementItems();
     m_vecRects.reserve(items.size());
