@@ -8,19 +8,22 @@
 #include "Dialogs/InformationDlg.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMap>
 
 #include <memory>
 
-#if defined(__GLIBC__)
-#  include <malloc.h>
-#endif
-
 using morvu::InformationDlg;
 
 namespace {
+
+// Resident set in KiB after freed heap went back; 0 when unknown.
+qint64 kibNow()
+{
+    BrenquilTest::releaseFreedHeap();
+    const double mib = BrenquilTest::processMemoryMiB("VmRSS:");
+    return mib < 0 ? 0 : qint64(mib * 1024);
+}
 QStringList distinctTexts(int count)
 {
     QStringList texts;
@@ -32,24 +35,6 @@ QStringList distinctTexts(int count)
     return texts;
 }
 
-// Resident set size in KiB, from the kernel's status file; 0 when unknown.
-// Memory freed by earlier rows is given back first, so that it cannot hide
-// what this row takes.
-qint64 rssKiB()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    // The file reports no size, so it is read whole rather than up to atEnd().
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
 } // namespace
 
 class BenchInformationDlg : public QObject
@@ -84,7 +69,7 @@ private Q_SLOTS:
             // A fresh notice every pass: it dies with its window.
             std::unique_ptr<QWidget> window(new QWidget);
             auto* anchor = new QWidget(window.get());
-            const qint64 before = rssKiB();
+            const qint64 before = kibNow();
             QElapsedTimer clock;
             clock.start();
             for (const QString& text : texts)
@@ -92,7 +77,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             nsecs = clock.nsecsElapsed();
             if (growth < 0)
-                growth = rssKiB() - before;
+                growth = kibNow() - before;
         }
         QVERIFY(!InformationDlg::IsShown());
         const double perCall = double(nsecs) / count / 1000.0;

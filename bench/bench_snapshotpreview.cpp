@@ -39,26 +39,6 @@ double cpuSeconds()
     return use.ru_utime.tv_sec + use.ru_stime.tv_sec + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
-// Peak resident set since the last reset, in MiB.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024.0;
-    }
-    return 0;
-}
-
 class PaintCounter : public QObject
 {
 public:
@@ -183,7 +163,7 @@ private Q_SLOTS:
         QWidget host;
         host.show();
         QBENCHMARK_ONCE {
-            resetPeak();
+            BrenquilTest::resetPeakMemory();
             QElapsedTimer t;
             t.start();
             for (const QString& path : paths) {
@@ -191,9 +171,9 @@ private Q_SLOTS:
                 QVERIFY(previews.wait(60000));
             }
             toolkitMs = t.elapsed() / double(paths.size());
-            toolkitPeak = peakMiB();
+            toolkitPeak = BrenquilTest::processMemoryMiB("VmHWM:");
 
-            resetPeak();
+            BrenquilTest::resetPeakMemory();
             t.restart();
             for (const QString& path : paths) {
                 QImage image;
@@ -203,7 +183,7 @@ private Q_SLOTS:
                 QVERIFY(!pix.isNull());
             }
             referenceMs = t.elapsed() / double(paths.size());
-            referencePeak = peakMiB();
+            referencePeak = BrenquilTest::processMemoryMiB("VmHWM:");
 
             t.restart();
             for (const QString& path : paths)

@@ -16,34 +16,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <malloc.h>
-
 using namespace morvu;
 using Type = struSplitTypeData::SplitType;
 
 namespace {
-
-double statusMb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// Freed heap goes back to the system first, so the peak is this run's own.
-void resetPeak()
-{
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 struct Layout
 {
@@ -325,15 +301,15 @@ private Q_SLOTS:
         static QSet<int> measured;
         if (!measured.contains(entries)) {
             measured.insert(entries);
-            resetPeak();
-            const double before = statusMb("VmRSS:");
+            BrenquilTest::resetPeakMemory(true);
+            const double before = BrenquilTest::processMemoryMiB("VmRSS:");
             {
                 WidgetLayoutMgr mgr;
                 mgr.Init(path, &parent, {}, struSplitTypeData::SplitNone);
                 QCOMPARE(mgr.GetLayoutElementConfig(static_cast<Type>(1001))->Size(), 64);
             }
             qInfo("Init of %d entries (%.1f MB): peak RSS %.1f MB over %.1f MB before", entries,
-                  QFileInfo(path).size() / 1048576.0, statusMb("VmHWM:") - before, before);
+                  QFileInfo(path).size() / 1048576.0, BrenquilTest::processMemoryMiB("VmHWM:") - before, before);
         }
         QBENCHMARK {
             WidgetLayoutMgr mgr;
@@ -350,15 +326,15 @@ private Q_SLOTS:
         static QSet<int> measured;
         if (!measured.contains(entries)) {
             measured.insert(entries);
-            resetPeak();
-            const double before = statusMb("VmRSS:");
+            BrenquilTest::resetPeakMemory(true);
+            const double before = BrenquilTest::processMemoryMiB("VmRSS:");
             {
                 LayoutElementMgr store;
                 referenceRead(path, store);
                 QCOMPARE(store.GetLayoutElementConfig(static_cast<Type>(1001))->Size(), 64);
             }
-            qInfo("DOM walk of %d entries: peak RSS %.1f MB over %.1f MB before", entries, statusMb("VmHWM:") - before,
-                  before);
+            qInfo("DOM walk of %d entries: peak RSS %.1f MB over %.1f MB before", entries,
+                  BrenquilTest::processMemoryMiB("VmHWM:") - before, before);
         }
         QBENCHMARK {
             LayoutElementMgr store;

@@ -18,34 +18,6 @@ using morvu::GenericDS;
 
 namespace {
 
-// Resident and peak resident set size of this process, in MB (Linux).
-double statusMb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-double rssMb()
-{
-    return statusMb("VmRSS:");
-}
-double peakMb()
-{
-    return statusMb("VmHWM:");
-}
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile f(path);
@@ -348,46 +320,50 @@ void bench_Xml::bareStreamReader()
 void bench_Xml::readMemory()
 {
     malloc_trim(0);
-    const double base = rssMb();
+    const double base = BrenquilTest::processMemoryMiB("VmRSS:");
     {
-        resetPeak();
+        BrenquilTest::resetPeakMemory();
         XmlParser parser;
         QVERIFY(parser.read(m_attributesPath));
-        qInfo("XmlParser::read of 20 MB: peak RSS %.0f MB above %.0f MB", peakMb() - base, base);
+        qInfo("XmlParser::read of 20 MB: peak RSS %.0f MB above %.0f MB",
+              BrenquilTest::processMemoryMiB("VmHWM:") - base, base);
     }
     malloc_trim(0);
     {
-        resetPeak();
+        BrenquilTest::resetPeakMemory();
         QDomDocument document;
         QFile file(m_attributesPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(document.setContent(&file));
-        qInfo("QDomDocument::setContent of 20 MB: peak RSS %.0f MB above base", peakMb() - base);
+        qInfo("QDomDocument::setContent of 20 MB: peak RSS %.0f MB above base",
+              BrenquilTest::processMemoryMiB("VmHWM:") - base);
     }
     malloc_trim(0);
     {
-        resetPeak();
+        BrenquilTest::resetPeakMemory();
         QFile file(m_attributesPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader reader(&file);
         while (!reader.atEnd())
             reader.readNext();
-        qInfo("bare QXmlStreamReader loop over 20 MB: peak RSS %.0f MB above base", peakMb() - base);
+        qInfo("bare QXmlStreamReader loop over 20 MB: peak RSS %.0f MB above base",
+              BrenquilTest::processMemoryMiB("VmHWM:") - base);
     }
     malloc_trim(0);
-    const double before = rssMb();
+    const double before = BrenquilTest::processMemoryMiB("VmRSS:");
     auto* parser = new XmlParser;
     QVERIFY(parser->read(m_smallAttributesPath));
-    const double one = rssMb() - before;
+    const double one = BrenquilTest::processMemoryMiB("VmRSS:") - before;
     for (int i = 1; i < 200; ++i)
         QVERIFY(parser->read(m_smallAttributesPath));
-    const double after200 = rssMb() - before;
+    const double after200 = BrenquilTest::processMemoryMiB("VmRSS:") - before;
     delete parser;
-    const double deleted = rssMb() - before;
+    const double deleted = BrenquilTest::processMemoryMiB("VmRSS:") - before;
     malloc_trim(0);
     qInfo("one parser, 10,000-element file (%.2f MB): RSS +%.1f MB after 1 read, +%.0f MB after 200 reads, "
           "+%.1f MB after deleting the parser, +%.1f MB after malloc_trim",
-          QFileInfo(m_smallAttributesPath).size() / 1048576.0, one, after200, deleted, rssMb() - before);
+          QFileInfo(m_smallAttributesPath).size() / 1048576.0, one, after200, deleted,
+          BrenquilTest::processMemoryMiB("VmRSS:") - before);
 }
 
 void bench_Xml::toString_data()

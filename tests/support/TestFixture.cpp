@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
@@ -14,6 +15,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#if defined(__GLIBC__)
+#  include <malloc.h>
+#endif
 
 namespace BrenquilTest {
 
@@ -162,6 +166,36 @@ void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
 void quietOffscreenWarnings()
 {
     g_nextHandler = qInstallMessageHandler(dropOffscreenNoise);
+}
+
+double processMemoryMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    // The file reports no size, so it is read whole rather than up to atEnd().
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void releaseFreedHeap()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void resetPeakMemory(bool releaseFirst)
+{
+    if (releaseFirst)
+        releaseFreedHeap();
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 } // namespace BrenquilTest

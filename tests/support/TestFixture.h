@@ -95,6 +95,15 @@ public:
 // message goes on to Qt Test. Call after Qt Test has installed its handler.
 void quietOffscreenWarnings();
 
+// Benchmarks' memory figures, from /proc/self/status: field is "VmRSS:"
+// (resident now) or "VmHWM:" (peak since the last reset), in MiB; -1 when
+// unknown.
+double processMemoryMiB(const char* field);
+// Gives freed heap back to the system, so that it cannot hide what a row takes.
+void releaseFreedHeap();
+// Starts a new peak; with releaseFirst, after giving freed heap back.
+void resetPeakMemory(bool releaseFirst = false);
+
 } // namespace BrenquilTest
 
 #if defined(BRENQUIL_BENCHMARK)
